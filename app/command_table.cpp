@@ -1,6 +1,7 @@
 #include "command_table.h"
 
 #include <QWidget>
+#include <algorithm>
 
 #include "command_ids.h"
 #include "tool_icons.h"
@@ -49,7 +50,11 @@ constexpr CommandText kTexts[] = {
     {cmd::kWindowArrange, "&Arrange Icons", "Arrange icons at the bottom of the window"},
     {cmd::kNextPane, "Next Pane", "Switch to the next window pane"},
     {cmd::kPrevPane, "Previous Pane", "Switch back to the previous window pane"},
-    // The plot window's commands (menu 4).
+    {cmd::kProperties, "Pr&operties...", "Edit the comment associated to the file"},
+    {cmd::kExport, "&Export...", "Write the document into a text file"},
+    // The graph window's commands (menu 4).
+    {cmd::kNewLimits, "&New limits...", "Add the limit curves of the tester's standards for the selected curve"},
+    {cmd::kDeleteCurves, "D&elete curves...", "Remove curves from the document"},
     {cmd::kGraphCurves, "&Curves...", "Choose the curves to show", "Curves"},
     {cmd::kGraphXMarker, "Horizontal Ma&rker (X axis)", "Marker on the selected curve", "X marker"},
     {cmd::kGraphFreeMarker, "Free Mar&ker", "Marker anywhere on the plot", "Free marker"},
@@ -66,6 +71,9 @@ constexpr CommandText kTexts[] = {
     {45017, "Gr&id lines", "Draw the grid lines"},
     {45023, "C&urve Color...", "Change the colour of the selected curve"},
 };
+
+// Menu items ticked while their state is on.
+constexpr int kCheckable[] = {cmd::kGraphXMarker, cmd::kGraphFreeMarker, 45016, 45017};
 
 const CommandText *textOf(int id) {
     for (const auto &entry : kTexts) {
@@ -93,6 +101,7 @@ QAction *CommandTable::make(int id) {
     if (text) action->setStatusTip(tr(text->prompt));
     if (text && text->tip) action->setToolTip(tr(text->tip));
     action->setIcon(commandIcon(id));
+    action->setCheckable(std::find(std::begin(kCheckable), std::end(kCheckable), id) != std::end(kCheckable));
     action->setEnabled(false);  // until the targets say otherwise
     owner_->addAction(action);  // shortcuts work without a menu item too
     connect(action, &QAction::triggered, this, [this, id] { emit triggered(id); });

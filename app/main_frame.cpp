@@ -12,6 +12,7 @@
 
 #include "command_ids.h"
 #include "command_table.h"
+#include "document_menus.h"
 #include "message_prompt.h"
 #include "profile_settings.h"
 #include "recent_files.h"
@@ -37,6 +38,7 @@ CMainFrame::CMainFrame(CommandTarget &application, QWidget *parent)
     createToolBars();
     createStatusBar();
     readSettings();
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::followActiveWindow);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, &CMainFrame::updateCommands);
     updateCommands();
 }

@@ -6,10 +6,12 @@
 
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 #include "command_target.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QTimer;
 class QToolBar;
@@ -18,6 +20,7 @@ namespace quillet {
 
 class CommandTable;
 class CStatusPanes;
+struct DocumentMenus;
 
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -25,6 +28,7 @@ public:
     explicit CMainFrame(CommandTarget &application, QWidget *parent = nullptr);
     // Closes the tester link if it is still open.
     ~CMainFrame() override;
+
 
     QAction *action(int id);
     QMdiArea *mdiArea() const { return mdiArea_; }
@@ -78,6 +82,10 @@ private:
     QMenu *createWindowMenu();
     QMenu *createHelpMenu();
     void rebuildRecentFilesMenu();
+    // The active document window's menus and toolbar (DocumentMenuSource),
+    // the main window's own where it has none.
+    void followActiveWindow(QMdiSubWindow *activated);
+    void showDocumentMenus(const DocumentMenus &menus);
 
     CommandTarget *targetFor(int id) const;
     CommandTarget *activeDocumentTarget() const;
@@ -91,6 +99,9 @@ private:
     QMenu *fileMenu_ = nullptr;
     QAction *recentEnd_ = nullptr;  // the separator after the recent files
     QList<QAction *> recentActions_;
+    QAction *viewMenuEntry_ = nullptr;         // document menus go before it
+    QList<QAction *> documentEntries_;         // what the document window added
+    std::unique_ptr<DocumentMenus> shownMenus_;
     QStringList recentFiles_;
     QTimer *idleRefresh_ = nullptr;
 };

@@ -1,8 +1,12 @@
-// The menus of the main window with no document open (menu 2).
+// The menus of the main window with no document open (menu 2), and the
+// menus a document window adds while it is active.
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 
 #include "command_ids.h"
+#include "document_menus.h"
 #include "main_frame.h"
 
 namespace quillet {
@@ -11,7 +15,7 @@ void CMainFrame::createMenus() {
     menuBar()->addMenu(createFileMenu());
     menuBar()->addMenu(createDocumentMenu(tr("&Autotests"), cmd::kAutotestsDownload, cmd::kAutotestsOpen));
     menuBar()->addMenu(createGraphsMenu());
-    menuBar()->addMenu(createViewMenu());
+    viewMenuEntry_ = menuBar()->addMenu(createViewMenu());
     menuBar()->addMenu(createWindowMenu());
     menuBar()->addMenu(createHelpMenu());
 }
@@ -82,6 +86,34 @@ void CMainFrame::rebuildRecentFilesMenu() {
         recentActions_.append(entry);
     }
     recentEnd_->setVisible(!recentActions_.isEmpty());
+}
+
+void CMainFrame::followActiveWindow(QMdiSubWindow *activated) {
+    // A main window that loses the focus activates no window; the window
+    // that stays current keeps its menus.
+    QMdiSubWindow *window = activated ? activated : mdiArea_->currentSubWindow();
+    const auto *source = window ? dynamic_cast<const DocumentMenuSource *>(window->widget()) : nullptr;
+    showDocumentMenus(source ? source->documentMenus(*this) : DocumentMenus{});
+}
+
+void CMainFrame::showDocumentMenus(const DocumentMenus &menus) {
+    if (shownMenus_ && *shownMenus_ == menus) return;
+    for (QAction *entry : documentEntries_) {
+        fileMenu_->removeAction(entry);
+        menuBar()->removeAction(entry);
+        if (entry->isSeparator()) delete entry;
+    }
+    documentEntries_.clear();
+    QAction *firstFileEntry = fileMenu_->actions().value(0);
+    for (const int id : menus.fileCommands) {
+        QAction *entry = id == cmd::kSeparator ? fileMenu_->insertSeparator(firstFileEntry) : action(id);
+        if (id != cmd::kSeparator) fileMenu_->insertAction(firstFileEntry, entry);
+        documentEntries_.append(entry);
+    }
+    for (QMenu *menu : menus.menus) documentEntries_.append(menuBar()->insertMenu(viewMenuEntry_, menu));
+    if (toolBarCommands() != QList<int>(cmd::toolbarButtons(menus.toolBar).begin(), cmd::toolbarButtons(menus.toolBar).end()))
+        loadToolBar(menus.toolBar);
+    shownMenus_ = std::make_unique<DocumentMenus>(menus);
 }
 
 }  // namespace quillet

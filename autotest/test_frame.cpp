@@ -214,9 +214,12 @@ void CTestFrame::showPlugCurves(int slot) {
         return;
     }
     QWidget *parent = env_.mainFrame ? static_cast<QWidget *>(env_.mainFrame->mdiArea()) : this;
-    QWidget *window = graphs::openPlugCurves(view_->site(), *plug, slot, *env_.prompt, parent);
+    const graphs::GraphEnvironment environment{env_.prompt, env_.link, env_.chooser};
+    QWidget *window = graphs::openPlugCurves(view_->site(), *plug, slot, environment, parent);
     if (window && env_.mainFrame) env_.mainFrame->addDocumentWindow(window);
 }
+
+DocumentMenus CTestFrame::documentMenus(CMainFrame &mainFrame) const { return siteWindowMenus(mainFrame); }
 
 void CTestFrame::runDialogCommand(int id) {
     switch (id) {

@@ -10,6 +10,7 @@
 
 #include "autotest_environment.h"
 #include "command_target.h"
+#include "document_menus.h"
 #include "report_renderer.h"
 
 class QSplitter;
@@ -20,7 +21,7 @@ class CTestDoc;
 class CTestSiteView;
 class CTestView;
 
-class CTestFrame : public QWidget, public CommandTarget {
+class CTestFrame : public QWidget, public CommandTarget, public DocumentMenuSource {
     Q_OBJECT
 public:
     CTestFrame(CTestDoc &doc, std::size_t site, AutotestEnvironment &env, QWidget *parent = nullptr);
@@ -42,6 +43,7 @@ public:
     bool isCommandEnabled(int id) const override;
     bool isCommandChecked(int id) const override;
     void onCommand(int id) override;
+    DocumentMenus documentMenus(CMainFrame &mainFrame) const override;
 
     // The export of what the window shows: the file dialog, ADD, REPLACE or
     // another name, and the message of a failure.

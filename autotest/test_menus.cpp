@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <initializer_list>
 
+#include "document_menus.h"
 #include "main_frame.h"
 #include "test_command_ids.h"
 #include "test_frame.h"
@@ -59,14 +60,7 @@ void nameCommands(CMainFrame &frame) {
     for (int kind = 0; kind < 15; ++kind) frame.action(cmd::kPlugCurvesFirst + kind)->setText(QObject::tr(kCurveKinds[kind]));
 }
 
-void addCommands(CMainFrame &frame, QMenu *menu, std::initializer_list<int> ids) {
-    for (int id : ids) {
-        if (id == cmd::kSeparator)
-            menu->addSeparator();
-        else
-            menu->addAction(frame.action(id));
-    }
-}
+void addCommands(CMainFrame &frame, QMenu *menu, std::initializer_list<int> ids) { addMenuCommands(frame, menu, ids); }
 
 QMenu *curvesMenu(CMainFrame &frame, QWidget *parent) {
     auto *menu = new QMenu(QObject::tr("See Plug &Curves"), parent);
@@ -98,55 +92,36 @@ QMenu *optionsMenu(CMainFrame &frame) {
     return menu;
 }
 
-QAction *menuNamed(QMenuBar *bar, const QString &title) {
-    for (QAction *top : bar->actions()) {
-        if (top->text() == title) return top;
-    }
-    return nullptr;
-}
-
 bool isSiteWindow(QMdiSubWindow *window) { return window && qobject_cast<CTestFrame *>(window->widget()); }
 
 }  // namespace
 
-// The items go into the menu bar once; they are visible only while a site
-// window is the active window, which also brings toolbar 3.
+// The commands get their texts once per main window; the window's
+// position pane follows the active site window.
 void installAutotestMenus(CMainFrame &frame) {
     if (frame.property("autotestMenus").toBool()) return;
     frame.setProperty("autotestMenus", true);
     nameCommands(frame);
-
-    QList<QAction *> shown;
-    QAction *fileTop = frame.menuBar()->actions().value(0);
-    if (QMenu *file = fileTop ? fileTop->menu() : nullptr) {
-        QAction *first = file->actions().value(0);
-        for (int id : {cmd::kFileSave, cmd::kFileSaveAs, cmd::kProperties, cmd::kExport, cmd::kFilePrint,
-                       cmd::kFilePrintPreview}) {
-            file->insertAction(first, frame.action(id));
-            shown.append(frame.action(id));
-        }
-        shown.append(file->insertSeparator(first));
-    }
-    QAction *before = menuNamed(frame.menuBar(), QObject::tr("&View"));
-    for (QMenu *menu : {editMenu(frame), plugsMenu(frame), optionsMenu(frame)})
-        shown.append(frame.menuBar()->insertMenu(before, menu));
-
-    auto follow = [&frame, shown](QMdiSubWindow *activated) {
-        // A main window that loses the focus activates no window; the
-        // window that stays current keeps its menus.
+    auto follow = [&frame](QMdiSubWindow *activated) {
         QMdiSubWindow *window = activated ? activated : frame.mdiArea()->currentSubWindow();
-        const bool site = isSiteWindow(window);
-        for (QAction *entry : shown) entry->setVisible(site);
-        if (site) {
-            frame.loadToolBar(cmd::kResourceAutotest);
+        if (isSiteWindow(window))
             static_cast<CTestFrame *>(window->widget())->showPosition();
-        } else if (!window) {
-            frame.loadToolBar(cmd::kResourceMain);
+        else if (!window)
             frame.setPositionText({});
-        }
     };
     QObject::connect(frame.mdiArea(), &QMdiArea::subWindowActivated, &frame, follow);
     follow(frame.mdiArea()->activeSubWindow());
+}
+
+DocumentMenus siteWindowMenus(CMainFrame &frame) {
+    DocumentMenus menus;
+    menus.toolBar = cmd::kResourceAutotest;
+    menus.fileCommands = {cmd::kFileSave,  cmd::kFileSaveAs,        cmd::kProperties, cmd::kExport,
+                          cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kSeparator};
+    menus.menus = {sharedDocumentMenu(frame, QStringLiteral("siteEdit"), [&frame] { return editMenu(frame); }),
+                   sharedDocumentMenu(frame, QStringLiteral("sitePlugs"), [&frame] { return plugsMenu(frame); }),
+                   sharedDocumentMenu(frame, QStringLiteral("siteOptions"), [&frame] { return optionsMenu(frame); })};
+    return menus;
 }
 
 QMenu *createPopupMenu(CMainFrame &frame, int menuId, QWidget *parent) {

@@ -9,12 +9,16 @@ class QWidget;
 
 namespace quillet {
 class CMainFrame;
+struct DocumentMenus;
 }
 
 namespace quillet::autotest {
 
 // Once per main window; later calls do nothing.
 void installAutotestMenus(CMainFrame &mainFrame);
+
+// What a site window adds to the main window's menus while it is active.
+DocumentMenus siteWindowMenus(CMainFrame &mainFrame);
 
 QMenu *createPopupMenu(CMainFrame &mainFrame, int menuId, QWidget *parent);
 

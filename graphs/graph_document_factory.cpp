@@ -1,6 +1,5 @@
 #include "graph_document_factory.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "graph_download.h"
@@ -19,18 +18,9 @@ void tell(UserPrompt &prompt, const std::string &text) {
     prompt.show(resourceString(ids::kAppTitle), text, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-// "&Save data after transfer": the Save As of a downloaded document.
-void saveAfterTransfer(CGrphFrame &frame, UserPrompt &prompt, QWidget *parent) {
-    const QString path = QFileDialog::getSaveFileName(
-        parent, QString(), QString::fromStdString(frame.document().plot.plotTitle()) + ".frt",
-        QStringLiteral("Graph Files (*.frt)"));
-    if (path.isEmpty()) return;
-    const auto saved = model::saveGraphFile(path.toStdString(), frame.document().file);
-    if (!saved) return tell(prompt, cp1252ToUtf8(saved.error().text()));
-    frame.setPath(path);
-}
-
 }  // namespace
+
+GraphEnvironment GraphDocumentFactory::environment() const { return {&prompt_, linkContext_, nullptr}; }
 
 QWidget *GraphDocumentFactory::download(QWidget *parent) {
     if (!openTesterLink(linkContext_())) return nullptr;
@@ -39,9 +29,11 @@ QWidget *GraphDocumentFactory::download(QWidget *parent) {
     auto result = runGraphDownload(ui, programRegional(), save);
     TorvikCommClose();
     if (!result) return nullptr;
-    auto *frame = openGraphWindow(std::make_unique<CGrphDoc>(std::move(result->file), result->title), parent);
-    if (frame) frame->setPrompt(&prompt_);
-    if (frame && save) saveAfterTransfer(*frame, prompt_, parent);
+    auto *frame = openGraphWindow(std::make_unique<CGrphDoc>(std::move(result->file), result->title),
+                                  environment(), parent);
+    if (!frame) return nullptr;
+    frame->setModified(true);
+    if (save) frame->saveAs();
     return frame;
 }
 
@@ -52,21 +44,19 @@ QWidget *GraphDocumentFactory::open(const QString &path, QWidget *parent) {
         return nullptr;
     }
     auto *frame = openGraphWindow(
-        std::make_unique<CGrphDoc>(std::move(file.value()), QFileInfo(path).fileName().toStdString()), parent);
-    if (frame) {
-        frame->setPath(path);
-        frame->setPrompt(&prompt_);
-    }
+        std::make_unique<CGrphDoc>(std::move(file.value()), QFileInfo(path).fileName().toStdString()), environment(),
+        parent);
+    if (frame) frame->setPath(path);
     return frame;
 }
 
-QWidget *openPlugCurves(const model::CSite &site, const model::CPrise &plug, int slot, UserPrompt &prompt,
-                        QWidget *parent) {
+QWidget *openPlugCurves(const model::CSite &site, const model::CPrise &plug, int slot,
+                        const GraphEnvironment &environment, QWidget *parent) {
     auto graph = plugGraph(site, plug, slot);
     CGrphFrame *frame =
-        graph ? openGraphWindow(std::make_unique<CGrphDoc>(std::move(graph->file), graph->title), parent) : nullptr;
-    if (frame) frame->setPrompt(&prompt);
-    if (!frame) tell(prompt, "Failed to create empty document.");
+        graph ? openGraphWindow(std::make_unique<CGrphDoc>(std::move(graph->file), graph->title), environment, parent)
+              : nullptr;
+    if (!frame && environment.prompt) tell(*environment.prompt, "Failed to create empty document.");
     return frame;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "doc_template.h"
+#include "grph_frame.h"
 #include "prise.h"
 #include "site.h"
 #include "tester_link.h"
@@ -23,13 +24,15 @@ public:
     QWidget *open(const QString &path, QWidget *parent) override;
 
 private:
+    GraphEnvironment environment() const;
+
     std::function<TesterLinkContext()> linkContext_;
     UserPrompt &prompt_;
 };
 
 // "See Plug Curves" of a slot 0..14: the plug's curves of that slot in a new
 // graph window; nullptr (and the framework's message) when it holds none.
-QWidget *openPlugCurves(const model::CSite &site, const model::CPrise &plug, int slot, UserPrompt &prompt,
-                        QWidget *parent);
+QWidget *openPlugCurves(const model::CSite &site, const model::CPrise &plug, int slot,
+                        const GraphEnvironment &environment, QWidget *parent);
 
 }  // namespace quillet::graphs

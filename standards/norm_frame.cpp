@@ -22,7 +22,6 @@
 #include "print_header_profile.h"
 #include "quillet_strings.h"
 #include "regional.h"
-#include "standards_menus.h"
 #include "status_texts.h"
 #include "tester_text.h"
 
@@ -42,7 +41,6 @@ CNormFrame::CNormFrame(std::unique_ptr<CNormDoc> document, UserPrompt &prompt, Q
     layout->addWidget(view_);
     setFocusProxy(view_);
     updateAllViews();
-    StandardsMenus::follow(this);
     connect(view_, &CNormView::currentLineChanged, this, [this](int line) {
         if (auto *main = qobject_cast<CMainFrame *>(window()))
             main->setPositionText(QString::fromStdString(positionPaneText(line)));
@@ -143,6 +141,15 @@ void CNormFrame::onCommand(int id) {
     case cmd::kEditCopy: copyLines(); break;
     default: break;
     }
+}
+
+DocumentMenus CNormFrame::documentMenus(CMainFrame &) const {
+    DocumentMenus menus;
+    menus.toolBar = cmd::kResourceStandards;
+    menus.fileCommands = {cmd::kFileSave,  cmd::kFileSaveAs,        cmd::kSeparator, cmd::kProperties,
+                          cmd::kSeparator, cmd::kFilePrint,         cmd::kFilePrintPreview,
+                          cmd::kSeparator};
+    return menus;
 }
 
 // A modified document asks before its window goes: Yes saves (and a failed

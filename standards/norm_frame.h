@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "command_target.h"
+#include "document_menus.h"
 #include "norm_doc.h"
 #include "text_page_printer.h"
 #include "user_interaction.h"
@@ -18,7 +19,7 @@ namespace quillet {
 
 class CNormView;
 
-class CNormFrame : public QWidget, public CommandTarget {
+class CNormFrame : public QWidget, public CommandTarget, public DocumentMenuSource {
     Q_OBJECT
 public:
     CNormFrame(std::unique_ptr<CNormDoc> document, UserPrompt &prompt, QWidget *parent = nullptr);
@@ -41,6 +42,8 @@ public:
     bool handlesCommand(int id) const override;
     bool isCommandEnabled(int id) const override;
     void onCommand(int id) override;
+    // Toolbar 5 and the document's commands at the top of the File menu.
+    DocumentMenus documentMenus(CMainFrame &mainFrame) const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

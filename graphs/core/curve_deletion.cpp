@@ -1,9 +1,29 @@
 #include "curve_deletion.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
+#include "graph_curves.h"
+
 namespace quillet::graphs {
+
+std::vector<std::string> deletionLines(const model::GraphFile &file, const Regional &regional) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < file.curves.size(); ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%03d", static_cast<int>(i + 1));
+        lines.push_back(std::string(number) + "\t" + curveDisplayName(file.curves[i], regional) + "\t");
+    }
+    return lines;
+}
+
+int curveOfDeletionLine(const std::string &line) {
+    int number = 0;
+    for (std::size_t i = 0; i < 3 && i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i)
+        number = number * 10 + (line[i] - '0');
+    return number - 1;
+}
 
 bool deleteCurves(model::GraphFile &file, std::vector<int> indexes) {
     const int count = static_cast<int>(file.curves.size());

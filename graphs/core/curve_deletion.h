@@ -2,11 +2,19 @@
 // never all of them, and the plot's slots follow the renumbering.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "graph_file.h"
+#include "regional.h"
 
 namespace quillet::graphs {
+
+// The lines of dialog 110: each curve's number (from 1, three digits), a
+// tab, its display name, a tab.
+std::vector<std::string> deletionLines(const model::GraphFile &file, const Regional &regional);
+// The curve index a line of dialog 110 names.
+int curveOfDeletionLine(const std::string &line);
 
 // Removes the curves of the given indexes (any order, repeats ignored).
 // False, and nothing removed, when that would leave no curve.

@@ -2,6 +2,7 @@
 // channels, of the legend, of the selection dialogs and of the text export.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "grph_mes.h"
@@ -13,5 +14,11 @@ namespace quillet::graphs {
 // without time stamp, the verdict "PASS" or "FAIL" with "*" near the
 // measurement uncertainty, a blank when the curve has none.
 std::string curveDisplayName(const model::CGrphMes &curve, const Regional &regional);
+
+// A display name in the columns of the curve selection: site or standard,
+// name, pair, measurement, date. The title's first two fields are the site
+// (or standard) and the name, the rest of it the pair.
+using CurveColumns = std::array<std::string, 5>;
+CurveColumns curveColumns(const std::string &displayName);
 
 }  // namespace quillet::graphs

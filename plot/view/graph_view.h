@@ -49,6 +49,7 @@ public:
     const plot::PlotModel &model() const { return model_; }
     // Messages go there (message boxes on screen unless a test sets one).
     void setPrompt(UserPrompt *prompt) { prompt_ = prompt; }
+    UserPrompt *prompt() const { return prompt_; }
 
     // First display: title and comment from the document, then the channel
     // selection; false when no curve was chosen (the frame then closes).
@@ -69,6 +70,11 @@ public:
     // plot with a one-pixel frame along its edges.
     QImage plotBitmap() const;
     void print(QPrinter &printer) const;
+    // The printed page in `page`: the plot and its legend lines; a
+    // document's view may add to it.
+    virtual void drawPrintedPage(QPainter &painter, const QRectF &page, bool monochrome) const;
+    // The title and comment dialog (12010); false when cancelled.
+    bool editTitleAndComment();
     void printPreview();
     QRectF plotDeviceRect() const;
 
@@ -100,7 +106,6 @@ private:
     plot::Point logicalAt(QPointF devicePoint) const;
     void plotChanged(bool legendToo = true);
     void message(const std::string &text, MessageIcon icon);
-    void onTitleDialog();
     void onSetScales();
     void onCurveColour();
     void onCopy();

@@ -65,7 +65,7 @@ void CGraphView::onCommand(int id) {
     case cmd::kGraphCurves:
         if (selectChannels()) plotChanged();
         return;
-    case cmd::kPlotTitle: onTitleDialog(); return;
+    case cmd::kPlotTitle: editTitleAndComment(); return;
     case cmd::kPlotStatistics: state.statisticsShown = !state.statisticsShown; break;
     case cmd::kGraphXMarker: model_.toggleXMarker(); break;
     case cmd::kGraphFreeMarker: model_.toggleFreeMarker(); break;
@@ -101,13 +101,14 @@ void CGraphView::onCommand(int id) {
     plotChanged();
 }
 
-void CGraphView::onTitleDialog() {
+bool CGraphView::editTitleAndComment() {
     CPlotTitleDlg dialog(model_.state(), this);
     dialog.setPrompt(prompt_);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
     model_.state().title = dialog.title();
     model_.state().comments = dialog.comments();
     plotChanged();
+    return true;
 }
 
 bool CGraphView::selectChannels() {
@@ -171,9 +172,13 @@ void CGraphView::print(QPrinter &printer) const {
     if (model_.document().printsLandscape(page.width(), page.height())) printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter(&printer);
     const QRectF area(0, 0, painter.device()->width(), painter.device()->height());
-    drawPlotPage(painter, area, model_, printer.colorMode() == QPrinter::GrayScale, model_.state().statisticsShown);
+    drawPrintedPage(painter, area, printer.colorMode() == QPrinter::GrayScale);
     painter.end();
     printer.setPageOrientation(before);
+}
+
+void CGraphView::drawPrintedPage(QPainter &painter, const QRectF &page, bool monochrome) const {
+    drawPlotPage(painter, page, model_, monochrome, model_.state().statisticsShown);
 }
 
 void CGraphView::printPreview() {

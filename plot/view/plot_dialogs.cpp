@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "message_prompt.h"
+#include "tab_stop_delegate.h"
 #include "plot_format.h"
 #include "plot_texts.h"
 #include "quillet_strings.h"
@@ -52,40 +53,46 @@ bool readCommentLines(const QPlainTextEdit &edit, std::vector<std::string> &line
     return lines.size() <= static_cast<std::size_t>(plot::kCommentLineCount);
 }
 
-CChannelSelectDlg::CChannelSelectDlg(const plot::PlotModel &model, QWidget *parent)
+CChannelSelectDlg::CChannelSelectDlg(const plot::PlotModel &model, const ChannelDialogLayout &layout,
+                                     QWidget *parent)
     : PlotDialog(parent), document_(model.document()) {
-    setWindowTitle(tr("Select Channels to be Represented"));
+    setWindowTitle(layout.title);
     available_ = new QListWidget(this);
     available_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     selected_ = new QListWidget(this);
     selected_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     for (const plot::ChannelChoice &channel : model.availableChannels()) {
-        auto *item = new QListWidgetItem(QString::fromStdString(document_.GetDocVoieMnemo(channel.channel)), available_);
+        const QString line = layout.availableLine ? layout.availableLine(channel.channel)
+                                                  : QString::fromStdString(document_.GetDocVoieMnemo(channel.channel));
+        auto *item = new QListWidgetItem(line, available_);
         item->setData(Qt::UserRole, channel.channel);
     }
     const plot::PlotState &state = model.state();
+    keptTitle_ = state.title;
+    comments_ = state.comments;
     for (int s = 0; s < state.filledCount(); ++s) {
         const plot::CurveSlot &slot = state.curves[static_cast<std::size_t>(s)];
         addChoice({slot.channel, slot.scale}, slot.name);
     }
     auto *scale1 = new QPushButton(tr("Scale &1"), this);
     auto *scale2 = new QPushButton(tr("Scale &2"), this);
-    auto *remove = new QPushButton(tr("&Delete"), this);
+    auto *remove = new QPushButton(layout.removeText, this);
     connect(scale1, &QPushButton::clicked, this, [this] { addSelected(1); });
     connect(scale2, &QPushButton::clicked, this, [this] { addSelected(2); });
     connect(remove, &QPushButton::clicked, this, &CChannelSelectDlg::removeSelected);
-    title_ = new QLineEdit(QString::fromStdString(state.title), this);
-    comment_ = new QPlainTextEdit(commentText(state.comments), this);
-    comment_->setMaximumHeight(90);
 
     auto *grid = new QGridLayout(this);
-    auto *availableLabel = new QLabel(tr("&Available Channels"), this);
+    auto *availableLabel = new QLabel(layout.availableLabel, this);
     availableLabel->setBuddy(available_);
-    auto *selectedLabel = new QLabel(tr("&Selected Channels"), this);
+    auto *selectedLabel = new QLabel(layout.selectedLabel, this);
     selectedLabel->setBuddy(selected_);
     grid->addWidget(availableLabel, 0, 0);
     grid->addWidget(selectedLabel, 0, 2);
-    grid->addWidget(available_, 1, 0);
+    auto *availableColumn = new QVBoxLayout;
+    availableColumn->setSpacing(0);
+    if (!layout.columns.isEmpty()) availableColumn->addWidget(columnHeader(layout));
+    availableColumn->addWidget(available_);
+    grid->addLayout(availableColumn, 1, 0);
     auto *middle = new QVBoxLayout;
     middle->addWidget(scale1);
     middle->addWidget(scale2);
@@ -93,11 +100,37 @@ CChannelSelectDlg::CChannelSelectDlg(const plot::PlotModel &model, QWidget *pare
     middle->addStretch();
     grid->addLayout(middle, 1, 1);
     grid->addWidget(selected_, 1, 2);
-    auto *form = new QFormLayout;
-    form->addRow(tr("Representation &Title:"), title_);
-    form->addRow(tr("&Comment:"), comment_);
-    grid->addLayout(form, 2, 0, 1, 3);
+    if (layout.titleAndComment) {
+        title_ = new QLineEdit(QString::fromStdString(state.title), this);
+        comment_ = new QPlainTextEdit(commentText(state.comments), this);
+        comment_->setMaximumHeight(90);
+        auto *form = new QFormLayout;
+        form->addRow(tr("Representation &Title:"), title_);
+        form->addRow(tr("&Comment:"), comment_);
+        grid->addLayout(form, 2, 0, 1, 3);
+    }
     grid->addWidget(okCancel(this), 3, 0, 1, 3);
+}
+
+// The column headers over the available list: a line drawn at the same
+// tab stops as the list's lines.
+QWidget *CChannelSelectDlg::columnHeader(const ChannelDialogLayout &layout) {
+    const int unit = fontMetrics().averageCharWidth();
+    QList<int> stops;
+    int at = 0;
+    for (const int chars : layout.columnChars) stops.append(at += unit * chars);
+    auto *header = new QListWidget(this);
+    header->addItem(layout.columns.join('\t'));
+    header->setSelectionMode(QAbstractItemView::NoSelection);
+    header->setFocusPolicy(Qt::NoFocus);
+    header->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    header->setFixedHeight(header->sizeHintForRow(0) + 2 * header->frameWidth());
+    header->setItemDelegate(new TabStopDelegate(stops, header));
+    available_->setItemDelegate(new TabStopDelegate(stops, available_));
+    available_->setMinimumWidth(at + unit * 12);
+    selected_->setMinimumWidth(unit * 40);
+    return header;
 }
 
 void CChannelSelectDlg::addChoice(plot::ChannelChoice choice, const std::string &name) {
@@ -126,10 +159,10 @@ void CChannelSelectDlg::removeSelected() {
     }
 }
 
-std::string CChannelSelectDlg::title() const { return title_->text().toStdString(); }
+std::string CChannelSelectDlg::title() const { return title_ ? title_->text().toStdString() : keptTitle_; }
 
 void CChannelSelectDlg::accept() {
-    if (!readCommentLines(*comment_, comments_)) {
+    if (comment_ && !readCommentLines(*comment_, comments_)) {
         warn(formatResource(plot::texts::kCommentLinesMax, std::to_string(plot::kCommentLineCount)));
         comment_->setFocus();
         return;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 #include "plot_model.h"
@@ -35,10 +37,28 @@ private:
 // Comment lines of a multi-line field; false (and the message) beyond 20.
 bool readCommentLines(const QPlainTextEdit &edit, std::vector<std::string> &lines);
 
+// What a channel selection dialog says and shows: dialog 12000 by default;
+// a document's view may give its own texts, columns over the available
+// channels and no title and comment fields.
+struct ChannelDialogLayout {
+    QString title = QObject::tr("Select Channels to be Represented");
+    QString availableLabel = QObject::tr("&Available Channels");
+    QString selectedLabel = QObject::tr("&Selected Channels");
+    QString removeText = QObject::tr("&Delete");
+    QStringList columns;  // headers over the available list; empty: none
+    QList<int> columnChars;  // widths of the columns but the last, in characters
+    // The available list's line of a channel, tab-separated under the
+    // columns; null: the channel's name.
+    std::function<QString(int channel)> availableLine;
+    bool titleAndComment = true;
+};
+
 class CChannelSelectDlg : public PlotDialog {
     Q_OBJECT
 public:
-    CChannelSelectDlg(const plot::PlotModel &model, QWidget *parent = nullptr);
+    CChannelSelectDlg(const plot::PlotModel &model, QWidget *parent = nullptr)
+        : CChannelSelectDlg(model, ChannelDialogLayout{}, parent) {}
+    CChannelSelectDlg(const plot::PlotModel &model, const ChannelDialogLayout &layout, QWidget *parent = nullptr);
     std::vector<plot::ChannelChoice> choices() const { return chosen_; }
     std::string title() const;
     std::vector<std::string> comments() const { return comments_; }
@@ -53,10 +73,13 @@ public:
 private:
     void addChoice(plot::ChannelChoice choice, const std::string &name);
 
+    QWidget *columnHeader(const ChannelDialogLayout &layout);
+
     const plot::PlotDocument &document_;
     QListWidget *available_, *selected_;
-    QLineEdit *title_;
-    QPlainTextEdit *comment_;
+    QLineEdit *title_ = nullptr;
+    QPlainTextEdit *comment_ = nullptr;
+    std::string keptTitle_;
     std::vector<plot::ChannelChoice> chosen_;
     std::vector<std::string> comments_;
 };

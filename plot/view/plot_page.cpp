@@ -36,7 +36,8 @@ void drawPlotPage(QPainter &painter, const QRectF &page, const plot::PlotModel &
         double at = x;
         const QStringList fields = QString::fromStdString(line.text).split('\t');
         for (int i = 0; i < fields.size(); ++i) {
-            if (i > 0) at = x + tab * (i + 1);
+            // A field longer than its column pushes the next one along.
+            if (i > 0) at = std::max(x + tab * (i + 1), at + metrics.horizontalAdvance(QLatin1Char(' ')));
             painter.drawText(QPointF(at, y + metrics.ascent()), fields[i]);
             at += metrics.horizontalAdvance(fields[i]);
         }

@@ -81,6 +81,20 @@ TEST(CurveDisplayName, VerdictAndDateFields) {
     EXPECT_EQ(std::count(dated.begin(), dated.end(), '/'), 2);
 }
 
+TEST(CurveColumns, TitleFieldsKindAndDate) {
+    struct Case {
+        std::string name;
+        CurveColumns expected;
+    } cases[] = {
+        {"BLDG A:2A-04:12/36R:NEXT:12/03/24:PASS", {"BLDG A", "2A-04", "12/36R", "NEXT", "12/03/24"}},
+        {"TIA Cat 6:Limit: :ATT: : ", {"TIA Cat 6", "Limit", " ", "ATT", " "}},
+        {"SITE:P1:NEXT: :FAIL*", {"SITE", "P1", "", "NEXT", " "}},
+        {"A:B:C:D:PSNEXT:01/02/03:PASS", {"A", "B", "C:D", "PSNEXT", "01/02/03"}},
+        {"odd", {"", "", "", "odd", ""}},
+    };
+    for (const Case &c : cases) EXPECT_EQ(curveColumns(c.name), c.expected) << c.name;
+}
+
 TEST(GraphExportText, ColumnsPerCurveInTheUsersDecimalSeparator) {
     Regional regional;
     regional.decimal = ',';
@@ -153,6 +167,16 @@ TEST(DeleteCurves, NeverAllAndSlotsFollowTheRenumbering) {
     EXPECT_EQ(file.curves.front().title, "Std:Limit: ");
     EXPECT_FALSE(deleteCurves(file, {0}));  // the only curve left stays
     EXPECT_EQ(channelsAfterDeletion({3, 1, 2, 0}, 1), (std::vector<int>{2, 1, 0}));
+}
+
+TEST(DeleteCurves, DialogLinesNumberTheCurvesFromOne) {
+    const GraphFile file = twoCurves();
+    const auto lines = deletionLines(file, Regional{});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1].substr(0, 4), "002\t");
+    EXPECT_EQ(lines[1].back(), '\t');
+    EXPECT_EQ(curveOfDeletionLine(lines[1]), 1);
+    EXPECT_EQ(curveOfDeletionLine("120\tx\t"), 119);
 }
 
 TEST(LimitCurves, AStandardWithoutTheKindGivesNone) {

@@ -1,12 +1,16 @@
 // The graph window offscreen (plot and legend pane, saved as a screenshot)
 // and quillet-cli plot writing a PNG of the same plot.
 #include <QImage>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <filesystem>
 #include <fstream>
 
 #include "curve_colours.h"
 #include "graph_document_factory.h"
+#include "graph_dialogs.h"
 #include "graph_frame.h"
 #include "grph_frame.h"
 #include "graph_plot_document.h"
@@ -18,6 +22,8 @@ namespace {
 
 using namespace quillet;
 using namespace quillet::graphs;
+using test::onNextModal;
+using test::saveScreenshot;
 
 model::GraphFile demoLikeFile() {
     model::GraphFile file;
@@ -131,17 +137,120 @@ TEST_F(GraphWindow, GraphsOpenShowsAFileAndRefusesAnotherKind) {
     EXPECT_NE(prompt.shown.front().text.find("Unable to read the file"), std::string::npos) << prompt.shown.front().text;
 }
 
+// A graph window on the demo-like document, with its messages recorded.
+class GraphWindowCommands : public GraphWindow {
+protected:
+    void SetUp() override {
+        GraphWindow::SetUp();
+        frame.reset(openGraphWindow(std::make_unique<CGrphDoc>(demoLikeFile(), "curves"), {&prompt, {}, nullptr},
+                                    nullptr));
+        ASSERT_NE(frame, nullptr);
+    }
+    std::vector<int> shownChannels() const {
+        std::vector<int> channels;
+        const plot::PlotState &state = frame->view()->model().state();
+        for (int s = 0; s < state.filledCount(); ++s) channels.push_back(state.curves[static_cast<std::size_t>(s)].channel);
+        return channels;
+    }
+    std::unique_ptr<CGrphFrame> frame;
+};
+
+TEST_F(GraphWindowCommands, DeleteCurvesRefusesAllThenRemovesTheChosenAndRenumbersTheSlots) {
+    frame->view()->model().state().marker = plot::MarkerMode::X;
+    onNextModal(frame.get(), [this](QWidget *modal) {
+        auto *dialog = static_cast<CDeleteCurvesDlg *>(modal);
+        ASSERT_EQ(dialog->list()->count(), 3);
+        EXPECT_TRUE(dialog->list()->item(1)->text().startsWith(QStringLiteral("002\tBLDG A FL2:2A-04:12/36:")));
+        dialog->list()->selectAll();
+        prompt.expect(MessageResult::Ok);
+        dialog->accept();  // every curve: refused, the dialog stays
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->list()->clearSelection();
+        dialog->list()->item(1)->setSelected(true);
+        dialog->accept();
+    });
+    frame->onCommand(cmd::kDeleteCurves);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, "Full deleting not allowed");
+    ASSERT_EQ(frame->document().file.curves.size(), 2u);
+    EXPECT_EQ(frame->document().file.curves[1].values, demoLikeFile().curves[2].values);
+    EXPECT_EQ(shownChannels(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(frame->view()->model().state().marker, plot::MarkerMode::Off);
+    EXPECT_TRUE(frame->windowTitle().endsWith('*'));
+    // One curve left cannot be deleted at all.
+    frame->document().file.curves.pop_back();
+    EXPECT_FALSE(frame->isCommandEnabled(cmd::kDeleteCurves));
+}
+
+TEST_F(GraphWindowCommands, PropertiesGiveTheDocumentItsCommentAndAModifiedWindowAsksOnClose) {
+    onNextModal(frame.get(), [](QWidget *modal) {
+        auto *dialog = static_cast<CPlotTitleDlg *>(modal);
+        dialog->commentEdit()->setPlainText(QStringLiteral("first line\nsecond line"));
+        dialog->accept();
+    });
+    frame->onCommand(cmd::kProperties);
+    EXPECT_EQ(frame->document().file.comment, "first line");
+    EXPECT_EQ(frame->view()->model().state().comments.size(), 2u);
+    EXPECT_TRUE(frame->document().modified);
+    prompt.expect(MessageResult::Cancel);
+    EXPECT_FALSE(frame->close());
+    prompt.expect(MessageResult::No);
+    EXPECT_TRUE(frame->close());
+}
+
+TEST_F(GraphWindowCommands, CurveSelectionListsTheCurvesInColumns) {
+    onNextModal(frame.get(), [](QWidget *modal) {
+        auto *dialog = static_cast<CChannelSelectDlg *>(modal);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Select curves to be represented"));
+        ASSERT_EQ(dialog->available()->count(), 3);
+        EXPECT_EQ(dialog->available()->item(0)->text(), QStringLiteral("1\tTIA Cat 6 Perm. Link\tLimit\t \tNEXT\t "));
+        EXPECT_EQ(dialog->selected()->count(), 3);
+        saveScreenshot(dialog, QStringLiteral("graph_curve_selection"));
+        dialog->selected()->item(0)->setSelected(true);
+        dialog->removeSelected();
+        dialog->accept();
+    });
+    frame->onCommand(cmd::kGraphCurves);
+    EXPECT_EQ(shownChannels(), (std::vector<int>{1, 2}));
+}
+
+TEST_F(GraphWindowCommands, PrintedPageHasThePrintHeaderAboveThePlot) {
+    QImage page(850, 1100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        frame->graphView()->drawPrintedPage(painter, QRectF(20, 20, 810, 1060), false);
+    }
+    page.save(screenshotPath("graph_printed_page.png"));
+    // The header's frame along the top, the plot's curves further down.
+    auto darkIn = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = 0; x < page.width(); ++x) n += qGray(page.pixel(x, y)) < 128 ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_GT(darkIn(15, 160), 200);
+    const plot::Rgb second = plot::graphCurveColour(1);
+    int curvePixels = 0;
+    for (int y = 200; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) curvePixels += page.pixelColor(x, y) == QColor(second.red, second.green, second.blue);
+    }
+    EXPECT_GT(curvePixels, 20);
+}
+
 TEST_F(GraphWindow, PlugCurvesOpenOnlyForASlotThePlugHolds) {
     model::CSite site;
     site.name = "SITE";
     model::CPrise plug;
     plug.plugId = "P1";
     plug.curvesOfSlot(1)->push_back(demoLikeFile().curves.front());
-    std::unique_ptr<QWidget> window(openPlugCurves(site, plug, 1, prompt, nullptr));
+    const GraphEnvironment environment{&prompt, {}, nullptr};
+    std::unique_ptr<QWidget> window(openPlugCurves(site, plug, 1, environment, nullptr));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("SITE:P1"));
     prompt.expect(MessageResult::Ok);
-    EXPECT_EQ(openPlugCurves(site, plug, 2, prompt, nullptr), nullptr);
+    EXPECT_EQ(openPlugCurves(site, plug, 2, environment, nullptr), nullptr);
 }
 
 }  // namespace
