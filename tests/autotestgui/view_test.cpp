@@ -4,11 +4,18 @@
 // ADD, and screenshots of the window in both list formats.
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QListView>
 #include <QRadioButton>
 
 #include "autotest_fixture.h"
 #include "cp1252.h"
+#include "graph_view.h"
+#include "grph_frame.h"
+#include "plot_dialogs.h"
 #include "hand_made_site.h"
 #include "plug_dialogs.h"
 #include "plug_list.h"
@@ -269,6 +276,65 @@ TEST_F(SiteWindow, CurveCommandsFollowTheSelectedPlugsSlotsAndPrintIsOffered) {
     EXPECT_TRUE(mainFrame()->action(cmd::kFilePrintPreview)->isEnabled());
     EXPECT_TRUE(mainFrame()->action(cmd::kDetail)->isEnabled());
     EXPECT_TRUE(mainFrame()->action(cmd::kExport)->isVisible());
+}
+
+// See Plug Curves opens a graph window that brings its own menus and
+// toolbar while it is active; New limits adds the tester's limit curves at
+// the frequencies of the selected curve and offers them in dialog 111.
+TEST_F(SiteWindow, PlugCurvesWindowBringsItsMenusAndAddsTheTestersLimits) {
+    startTester();
+    model::CSite site = siteOfPlugs({{"A1", 400}});
+    model::CGrphMes curve;
+    curve.title = "SITE:A1:12/36";
+    for (int mhz = 1; mhz <= 100; ++mhz) {
+        curve.frequencies.Add(static_cast<float>(mhz));
+        curve.values.Add(static_cast<float>(60 - mhz / 4));
+    }
+    site.plugs[0].curvesOfSlot(1)->push_back(curve);
+    open(site);
+    QMdiSubWindow *siteWindow = mainFrame()->mdiArea()->activeSubWindow();
+    view->selectLines({0}, true);
+    mainFrame()->updateCommands();
+    run(cmd::kPlugCurvesFirst + 1);
+    auto *graph = qobject_cast<graphs::CGrphFrame *>(mainFrame()->mdiArea()->activeSubWindow()->widget());
+    ASSERT_NE(graph, nullptr);
+
+    auto shownMenus = [this] {
+        QStringList titles;
+        for (QAction *entry : mainFrame()->menuBar()->actions()) titles << entry->text();
+        return titles;
+    };
+    EXPECT_TRUE(shownMenus().contains(QStringLiteral("&Curves")));
+    EXPECT_FALSE(shownMenus().contains(QStringLiteral("&Plugs")));
+    EXPECT_TRUE(mainFrame()->toolBarCommands().contains(cmd::kGraphCurves));
+    EXPECT_TRUE(mainFrame()->action(cmd::kGraphXMarker)->isCheckable());
+
+    // The first limit line of the tester; dialog 111 then shows the new curve.
+    chooser.answers.push_back(chooseRows({0}));
+    auto *accept111 = new QTimer(graph);
+    QObject::connect(accept111, &QTimer::timeout, accept111, [accept111] {
+        if (auto *dialog = qobject_cast<CChannelSelectDlg *>(QApplication::activeModalWidget())) {
+            accept111->stop();
+            dialog->available()->item(1)->setSelected(true);
+            dialog->addSelected(1);
+            dialog->accept();
+        }
+    });
+    accept111->start(10);
+    run(cmd::kNewLimits);
+    ASSERT_EQ(graph->document().file.curves.size(), 2u);
+    const model::CGrphMes &limit = graph->document().file.curves[1];
+    EXPECT_EQ(limit.limitFlag, 1);
+    EXPECT_GT(limit.values.GetSize(), 0);
+    EXPECT_EQ(graph->view()->model().state().filledCount(), 2);
+    EXPECT_TRUE(graph->windowTitle().endsWith('*'));
+    graph->setModified(false);
+
+    // Back in the site window: its menus, not the graph's.
+    mainFrame()->mdiArea()->setActiveSubWindow(siteWindow);
+    EXPECT_TRUE(shownMenus().contains(QStringLiteral("&Plugs")));
+    EXPECT_FALSE(shownMenus().contains(QStringLiteral("&Curves")));
+    EXPECT_TRUE(mainFrame()->toolBarCommands().contains(cmd::kSearchPlug));
 }
 
 TEST_F(SiteWindow, ScreenshotsOfSyntheticAndDetailedLists) {
