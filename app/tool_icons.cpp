@@ -154,6 +154,52 @@ void floppy(QPainter &p) {
     p.drawRect(QRectF(7, 14, 10, 7));
 }
 
+// The plot buttons: a small plot with curves, and the three markers on it.
+void plotAxes(QPainter &p) {
+    p.setPen(QPen(kInk, 1.2));
+    p.drawLine(QPointF(3, 2), QPointF(3, 21));
+    p.drawLine(QPointF(3, 21), QPointF(22, 21));
+}
+
+void curves(QPainter &p) {
+    plotAxes(p);
+    p.setBrush(Qt::NoBrush);
+    QPainterPath upper(QPointF(4, 17));
+    upper.cubicTo(QPointF(8, 6), QPointF(14, 5), QPointF(21, 4));
+    p.setPen(QPen(QColor(200, 30, 30), 1.6));
+    p.drawPath(upper);
+    QPainterPath lower(QPointF(4, 20));
+    lower.cubicTo(QPointF(9, 13), QPointF(15, 12), QPointF(21, 10));
+    p.setPen(QPen(QColor(30, 60, 200), 1.6));
+    p.drawPath(lower);
+}
+
+void freeMarker(QPainter &p) {
+    plotAxes(p);
+    p.setPen(QPen(kInk, 1));
+    p.drawLine(QPointF(13, 3), QPointF(13, 19));
+    p.drawLine(QPointF(5, 11), QPointF(21, 11));
+    p.drawEllipse(QPointF(13, 11), 3, 3);
+}
+
+void xMarker(QPainter &p) {
+    curves(p);
+    p.setPen(QPen(kInk, 1, Qt::DashLine));
+    p.drawLine(QPointF(12, 2), QPointF(12, 20));
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(kPaper);
+    p.drawRect(QRectF(10, 4.5, 4, 4));
+}
+
+void fixedMarker(QPainter &p) {
+    plotAxes(p);
+    p.setPen(QPen(kInk, 1.4));
+    p.drawLine(QPointF(11, 4), QPointF(11, 20));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(200, 30, 30));
+    p.drawPolygon(QPolygonF({QPointF(11.5, 4), QPointF(20, 7), QPointF(11.5, 10)}));
+}
+
 }  // namespace
 
 QIcon commandIcon(int id) {
@@ -171,6 +217,10 @@ QIcon commandIcon(int id) {
     case cmd::kIdentifyTester: return drawn(identify);
     case cmd::kAppAbout: return drawn(about);
     case cmd::kContextHelp: return drawn(contextHelp);
+    case cmd::kGraphCurves: return drawn(curves);
+    case cmd::kGraphFreeMarker: return drawn(freeMarker);
+    case cmd::kGraphXMarker: return drawn(xMarker);
+    case cmd::kGraphFixedMarker: return drawn(fixedMarker);
     default: return {};
     }
 }

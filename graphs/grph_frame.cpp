@@ -29,6 +29,7 @@ namespace quillet::graphs {
 CGrphFrame::CGrphFrame(std::unique_ptr<CGrphDoc> document, QWidget *parent)
     : CGraphFrame(new CGrphView(document->plot), parent), document_(std::move(document)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    resize(1000, 620);  // the plot and a legend pane wide enough to read
 }
 
 CGrphView *CGrphFrame::graphView() const { return static_cast<CGrphView *>(view()); }
