@@ -82,6 +82,7 @@ private:
     QMenu *createWindowMenu();
     QMenu *createHelpMenu();
     void rebuildRecentFilesMenu();
+    void listOpenWindows(QMenu *windowMenu);
     // The active document window's menus and toolbar (DocumentMenuSource),
     // the main window's own where it has none.
     void followActiveWindow(QMdiSubWindow *activated);

@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "command_ids.h"
 #include "document_menus.h"
@@ -57,7 +58,30 @@ QMenu *CMainFrame::createWindowMenu() {
     auto *menu = new QMenu(tr("&Window"), this);
     menu->addAction(action(cmd::kWindowCascade));
     menu->addAction(action(cmd::kWindowTileHorz));
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { listOpenWindows(menu); });
     return menu;
+}
+
+// Below the arrangement commands, the open document windows numbered from
+// 1, the active one ticked; choosing one brings it to the front.
+void CMainFrame::listOpenWindows(QMenu *menu) {
+    const QList<QAction *> entries = menu->actions();
+    for (int i = 2; i < entries.size(); ++i) {
+        menu->removeAction(entries[i]);
+        entries[i]->deleteLater();
+    }
+    const QList<QMdiSubWindow *> windows = mdiArea_->subWindowList();
+    if (windows.isEmpty()) return;
+    menu->addSeparator();
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(window->windowTitle()));
+        entry->setCheckable(true);
+        entry->setChecked(window == mdiArea_->activeSubWindow());
+        connect(entry, &QAction::triggered, this, [this, target = QPointer<QMdiSubWindow>(window)] {
+            if (target) mdiArea_->setActiveSubWindow(target);
+        });
+    }
 }
 
 QMenu *CMainFrame::createHelpMenu() {

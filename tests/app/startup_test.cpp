@@ -199,6 +199,38 @@ TEST_F(Startup, FileOnTheCommandLineOpensWithoutWarningOrHelper) {
     EXPECT_EQ(Profile().readString("Recent File List", "File1"), "/data/site.TAT");
 }
 
+// The Window menu lists the open windows, the active one ticked; choosing
+// one activates it.
+TEST_F(Startup, WindowMenuListsTheOpenWindows) {
+    disableHelper();
+    CQuilletApp app(environment());
+    ASSERT_TRUE(app.initInstance({}));
+    CMainFrame *frame = app.mainFrame();
+    for (const char *title : {"first.tat", "second.frt"}) {
+        auto *window = new QWidget;
+        window->setWindowTitle(QString::fromLatin1(title));
+        frame->addDocumentWindow(window);
+    }
+    QMenu *windowMenu = nullptr;
+    for (QAction *entry : frame->menuBar()->actions()) {
+        if (entry->text() == QStringLiteral("&Window")) windowMenu = entry->menu();
+    }
+    ASSERT_NE(windowMenu, nullptr);
+    auto listed = [windowMenu] {
+        emit windowMenu->aboutToShow();
+        QStringList texts;
+        for (QAction *entry : windowMenu->actions()) {
+            if (entry->isCheckable()) texts << entry->text() + (entry->isChecked() ? "*" : "");
+        }
+        return texts;
+    };
+    EXPECT_EQ(listed(), (QStringList{"&1 first.tat", "&2 second.frt*"}));
+    listed();  // shown again: the list is rebuilt, not repeated
+    windowMenu->actions().last()->trigger();
+    windowMenu->actions()[windowMenu->actions().size() - 2]->trigger();
+    EXPECT_EQ(listed(), (QStringList{"&1 first.tat*", "&2 second.frt"}));
+}
+
 TEST_F(Startup, FileOfNoKnownTypeEndsTheStart) {
     prompt.expect(MessageResult::Ok);
     CQuilletApp app(environment());
