@@ -2,7 +2,6 @@
 // strings and counts in their short and long forms, raw blocks, and the tags
 // of new objects with the numbering that classes and objects share. The
 // bytes gather in memory, or go to a sink a piece at a time.
-
 #pragma once
 
 #include <array>

@@ -22,9 +22,10 @@ void storeObjectArray(ArchiveWriter &ar, const std::vector<Record> &records) {
     }
 }
 
-// Records of a count up to this many times the bytes left in memory are
-// made room for at once: an array that grows instead holds its records
-// twice while it moves them, and a false count then costs at most this.
+// An array is made room for at once when its counted records take at most
+// this many times the bytes left in the file: an array that grows instead
+// holds its records twice while it moves them, and a false count then
+// costs no more memory than this.
 inline constexpr std::size_t kMaxReservedPerByteLeft = 2;
 
 // Replaces the records with those read: loadRecord(record, index) reads
