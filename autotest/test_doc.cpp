@@ -93,19 +93,25 @@ bool CTestDoc::openDocument(const QString &path) {
     std::string why;
     {
         WaitCursor wait;
-        const auto bytes = model::readWholeFile(localPath(path));
-        if (!bytes) {
-            why = bytes.error().what;
-        } else if (const auto kind = model::documentKindOf(bytes.value(), localPath(path));
+        // Read a piece at a time: the file's bytes are never all held.
+        const auto anyStart = [](std::span<const std::uint8_t>) { return std::optional<model::FileError>(); };
+        auto opened = model::openInputFile(localPath(path), anyStart);
+        if (!opened) {
+            why = opened.error().what;
+        } else if (const auto kind = model::documentKindOf(opened.value().firstBytes(), localPath(path));
                    !kind || kind.value() != model::DocumentKind::Autotest) {
             why = resourceString(275);
-        } else if (auto file = model::readAutotestFile<model::CSite>(bytes.value(), localPath(path)); !file) {
-            why = file.error().what;
-            if (file.error().offset) why += " at byte " + std::to_string(*file.error().offset);
         } else {
-            file_ = std::move(file.value());
-            displayFlags_.assign(file_.sites.size(), 0);
-            return true;
+            model::ArchiveReader reader(opened.value());
+            auto file = model::readAutotestFile<model::CSite>(reader, localPath(path));
+            if (!file) {
+                why = file.error().what;
+                if (file.error().offset) why += " at byte " + std::to_string(*file.error().offset);
+            } else {
+                file_ = std::move(file.value());
+                displayFlags_.assign(file_.sites.size(), 0);
+                return true;
+            }
         }
     }
     env_.prompt->show(toUtf8(appTitle()), text + why + ".", MessageIcon::Exclamation, MessageButtons::Ok);

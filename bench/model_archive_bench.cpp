@@ -115,11 +115,13 @@ CPrise plug(int index, int points) {
 }
 
 // The four phases of one document: encode and decode in memory (the
-// archive code alone), save and load through the disk (what a user waits
-// for: atomic save with its flush, whole-file read).
+// archive code alone), save and load through the disk with the document's
+// own functions (what a user waits for: atomic save with its flush, read).
 struct DocumentCodec {
     std::function<std::vector<std::uint8_t>()> encode;
     std::function<bool(std::span<const std::uint8_t>)> decode;  // true when all records came back
+    std::function<bool(const std::string &)> save;
+    std::function<bool(const std::string &)> load;  // true when all records came back
 };
 
 bool measure(const DocumentCodec &codec, const std::string &path) {
@@ -129,11 +131,8 @@ bool measure(const DocumentCodec &codec, const std::string &path) {
     bool ok = phase("encode", mb, [&] { return !codec.encode().empty(); });
     ok = phase("decode", mb, [&] { return codec.decode(bytes); }) && ok;
     bytes = {};
-    ok = phase("save", mb, [&] { return writeFileAtomically(path, codec.encode()).ok(); }) && ok;
-    ok = phase("load", mb, [&] {
-             const auto read = readWholeFile(path);
-             return read.ok() && codec.decode(read.value());
-         }) && ok;
+    ok = phase("save", mb, [&] { return codec.save(path); }) && ok;
+    ok = phase("load", mb, [&] { return codec.load(path); }) && ok;
     std::remove(path.c_str());
     return ok;
 }
@@ -152,12 +151,12 @@ bool benchGraphFile(const Options &o) {
     for (std::size_t i = 0; i < curves; ++i) {
         file.curves.push_back(curve(static_cast<int>(i % 8), o.points, static_cast<int>(i)));
     }
+    const auto complete = [&](const Result<GraphFile> &read) { return read.ok() && read.value().curves.size() == curves; };
     const DocumentCodec codec{
         [&] { return encodeGraphFile(file); },
-        [&](std::span<const std::uint8_t> bytes) {
-            const auto read = readGraphFile(bytes, "bench.frt");
-            return read.ok() && read.value().curves.size() == curves;
-        }};
+        [&](std::span<const std::uint8_t> bytes) { return complete(readGraphFile(bytes, "bench.frt")); },
+        [&](const std::string &path) { return saveGraphFile(path, file).ok(); },
+        [&](const std::string &path) { return complete(loadGraphFile(path)); }};
     return measure(codec, scratchPath(o, ".frt"));
 }
 
@@ -172,13 +171,15 @@ bool benchAutotestFile(const Options &o) {
         for (int p = 0; p < o.plugs; ++p) site.plugs.push_back(plug(p, o.points));
         file.sites.push_back(std::move(site));
     }
+    const auto complete = [&](const Result<AutotestFile<CSite>> &read) {
+        return read.ok() && read.value().sites.size() == file.sites.size() &&
+               read.value().sites.back().plugs.size() == static_cast<std::size_t>(o.plugs);
+    };
     const DocumentCodec codec{
         [&] { return encodeAutotestFile(file); },
-        [&](std::span<const std::uint8_t> bytes) {
-            const auto read = readAutotestFile<CSite>(bytes, "bench.tat");
-            return read.ok() && read.value().sites.size() == file.sites.size() &&
-                   read.value().sites.back().plugs.size() == static_cast<std::size_t>(o.plugs);
-        }};
+        [&](std::span<const std::uint8_t> bytes) { return complete(readAutotestFile<CSite>(bytes, "bench.tat")); },
+        [&](const std::string &path) { return saveAutotestFile(path, file).ok(); },
+        [&](const std::string &path) { return complete(loadAutotestFile<CSite>(path)); }};
     return measure(codec, scratchPath(o, ".tat"));
 }
 
@@ -206,16 +207,18 @@ bool benchPlugsOnlyFile(const Options &o) {
         site.plugs.reserve(static_cast<std::size_t>(plugsPerSite));
         for (int p = 0; p < plugsPerSite; ++p) {
             site.plugs.push_back(plug(p, 0));
-            for (auto &slot : site.plugs.back().curves) slot.clear();
+            site.plugs.back().curves.clear();
         }
         file.sites.push_back(std::move(site));
     }
+    const auto complete = [&](const Result<AutotestFile<CSite>> &read) {
+        return read.ok() && read.value().sites.size() == file.sites.size();
+    };
     const DocumentCodec codec{
         [&] { return encodeAutotestFile(file); },
-        [&](std::span<const std::uint8_t> bytes) {
-            const auto read = readAutotestFile<CSite>(bytes, "bench.tat");
-            return read.ok() && read.value().sites.size() == file.sites.size();
-        }};
+        [&](std::span<const std::uint8_t> bytes) { return complete(readAutotestFile<CSite>(bytes, "bench.tat")); },
+        [&](const std::string &path) { return saveAutotestFile(path, file).ok(); },
+        [&](const std::string &path) { return complete(loadAutotestFile<CSite>(path)); }};
     return measure(codec, scratchPath(o, ".tat"));
 }
 

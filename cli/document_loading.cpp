@@ -13,15 +13,15 @@ model::Result<LoadedDocument> wrap(model::DocumentKind kind, model::Result<File>
 
 model::Result<LoadedDocument> loadAnyDocument(const std::string &path) {
     using model::DocumentKind;
-    auto bytes = model::readDocumentFile(path);
-    if (!bytes) return bytes.error();
-    const auto kind = model::documentKindOf(bytes.value(), path);
+    auto opened = model::openDocumentFile(path);
+    if (!opened) return opened.error();
+    const auto kind = model::documentKindOf(opened.value().firstBytes(), path);
     if (!kind) return kind.error();
+    model::ArchiveReader reader(opened.value());
     switch (kind.value()) {
-    case DocumentKind::Standards: return wrap(kind.value(), model::readNormFile(bytes.value(), path));
-    case DocumentKind::Graph: return wrap(kind.value(), model::readGraphFile(bytes.value(), path));
-    case DocumentKind::Autotest:
-        return wrap(kind.value(), model::readAutotestFile<model::CSite>(bytes.value(), path));
+    case DocumentKind::Standards: return wrap(kind.value(), model::readNormFile(reader, path));
+    case DocumentKind::Graph: return wrap(kind.value(), model::readGraphFile(reader, path));
+    case DocumentKind::Autotest: return wrap(kind.value(), model::readAutotestFile<model::CSite>(reader, path));
     }
     return model::FileError{path, "unknown document kind", std::nullopt, {}};
 }

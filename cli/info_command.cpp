@@ -18,7 +18,7 @@
 namespace quillet::cli {
 namespace {
 
-using Bytes = std::span<const std::uint8_t>;
+using Reader = model::ArchiveReader;
 using Failure = std::optional<model::FileError>;
 
 void line(const char *label, const std::string &value) {
@@ -31,8 +31,8 @@ void heading(const std::string &path, const std::string &header) {
     line("Revision:", model::revisionOfHeader(header));
 }
 
-Failure describeStandards(Bytes bytes, const std::string &path) {
-    const auto file = model::readNormFile(bytes, path);
+Failure describeStandards(Reader &reader, const std::string &path) {
+    const auto file = model::readNormFile(reader, path);
     if (!file) return file.error();
     heading(path, file.value().header);
     line("Comment:", file.value().comment);
@@ -41,8 +41,8 @@ Failure describeStandards(Bytes bytes, const std::string &path) {
     return std::nullopt;
 }
 
-Failure describeGraphs(Bytes bytes, const std::string &path) {
-    const auto file = model::readGraphFile(bytes, path);
+Failure describeGraphs(Reader &reader, const std::string &path) {
+    const auto file = model::readGraphFile(reader, path);
     if (!file) return file.error();
     std::size_t points = 0;
     for (const model::CGrphMes &c : file.value().curves) points += static_cast<std::size_t>(c.values.GetSize());
@@ -53,8 +53,8 @@ Failure describeGraphs(Bytes bytes, const std::string &path) {
     return std::nullopt;
 }
 
-Failure describeAutotests(Bytes bytes, const std::string &path) {
-    const auto file = model::readAutotestFile<model::CSite>(bytes, path);
+Failure describeAutotests(Reader &reader, const std::string &path) {
+    const auto file = model::readAutotestFile<model::CSite>(reader, path);
     if (!file) return file.error();
     const std::string &header = file.value().header;
     heading(path, header);
@@ -76,14 +76,15 @@ Failure describeAutotests(Bytes bytes, const std::string &path) {
 }
 
 Failure describe(const std::string &path) {
-    const auto bytes = model::readDocumentFile(path);
-    if (!bytes) return bytes.error();
-    const auto kind = model::documentKindOf(bytes.value(), path);
+    auto opened = model::openDocumentFile(path);
+    if (!opened) return opened.error();
+    const auto kind = model::documentKindOf(opened.value().firstBytes(), path);
     if (!kind) return kind.error();
+    Reader reader(opened.value());
     switch (kind.value()) {
-    case model::DocumentKind::Standards: return describeStandards(bytes.value(), path);
-    case model::DocumentKind::Graph: return describeGraphs(bytes.value(), path);
-    case model::DocumentKind::Autotest: return describeAutotests(bytes.value(), path);
+    case model::DocumentKind::Standards: return describeStandards(reader, path);
+    case model::DocumentKind::Graph: return describeGraphs(reader, path);
+    case model::DocumentKind::Autotest: return describeAutotests(reader, path);
     }
     return std::nullopt;
 }

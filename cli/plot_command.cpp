@@ -60,13 +60,18 @@ std::variant<PlotInput, std::string> readInput(const PlotOptions &options) {
     }
     if (extension != ".tat") return options.input + ": a graph file (.frt) or an autotest file (.tat) is plotted";
     if (options.site < 1 || options.plug.empty()) return "an autotest file is plotted with --site N and --plug ID";
-    auto file = model::loadAutotestFile<model::CSite>(options.input);
+    // Only the plug drawn is kept; the rest of the file is read and checked.
+    const auto wanted = static_cast<std::size_t>(options.site - 1);
+    auto file = model::loadAutotestFile<model::CSite>(
+        options.input, [&](std::size_t index, const model::CPrise &plug) {
+            return index == wanted && plug.plugId == options.plug;
+        });
     if (!file) return toTerminal(file.error().text());
     const auto &sites = file.value().sites;
     if (static_cast<std::size_t>(options.site) > sites.size())
         return options.input + " holds " + std::to_string(sites.size()) + " site(s); there is no site " +
                std::to_string(options.site);
-    const model::CSite &site = sites[static_cast<std::size_t>(options.site - 1)];
+    const model::CSite &site = sites[wanted];
     for (const model::CPrise &plug : site.plugs) {
         if (plug.plugId != options.plug) continue;
         auto graph = graphs::plugGraphAllSlots(site, plug);
@@ -115,7 +120,9 @@ bool render(const std::string &output, const QSize &size, const plot::PlotModel 
             painter.setRenderHint(QPainter::Antialiasing);
             drawPlotPage(painter, QRectF(QPointF(0, 0), QSizeF(size)), model, false, false);
         }
-        done = image.save(temporary, "PNG");
+        // Quality 80 asks for the fastest compression: a plot's flat colours
+        // and thin lines take about a tenth more bytes in half the time.
+        done = image.save(temporary, "PNG", 80);
     } else if (extension == ".pdf") {
         QPdfWriter writer(temporary);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10)));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace quillet::model {
 namespace {
@@ -11,6 +12,12 @@ constexpr std::uint16_t kBigTag = 0x7FFF;
 constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::size_t kShownNameLength = 64;  // of an unknown class name in a message
+// Bytes a source is read by at a time: more than any item but strings and
+// arrays, which are copied out in pieces of it.
+constexpr std::size_t kWindowBytes = 256 * 1024;
+
+// Floats are copied as they are stored.
+static_assert(std::endian::native == std::endian::little);
 
 std::string quoted(std::string_view name) {
     std::string text = "\"";
@@ -25,8 +32,12 @@ std::string aClass(ArchiveClass cls) { return std::string("a ") + std::string(cl
 
 }  // namespace
 
-ArchiveReader::ArchiveReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {
+ArchiveReader::ArchiveReader(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(bytes.size()) {
     numbered_.push_back({ArchiveClass::Site, false});  // number 0: no object
+}
+
+ArchiveReader::ArchiveReader(ArchiveSource &source) : size_(source.size()), source_(&source) {
+    numbered_.push_back({ArchiveClass::Site, false});
 }
 
 void ArchiveReader::setRevision(std::string_view revision) {
@@ -37,7 +48,7 @@ void ArchiveReader::setRevision(std::string_view revision) {
     }
 }
 
-bool ArchiveReader::need(std::size_t size, const char *item) {
+bool ArchiveReader::left(std::size_t size, const char *item) {
     if (fault_) return false;
     if (remaining() >= size) return true;
     failAt(pos_, std::string("the file ends inside ") + item + ": " + bytesText(size) + " needed, " +
@@ -45,14 +56,61 @@ bool ArchiveReader::need(std::size_t size, const char *item) {
     return false;
 }
 
+bool ArchiveReader::need(std::size_t size, const char *item) {
+    if (!left(size, item)) return false;
+    return pos_ - windowStart_ + size <= bytes_.size() || refill(size, item);
+}
+
+// Keeps the unread bytes of the window, then reads as many more as fit.
+bool ArchiveReader::refill(std::size_t size, const char *item) {
+    if (!source_) return false;  // a span is all in the window: left() has said
+    const std::size_t kept = windowStart_ + bytes_.size() - pos_;
+    const std::size_t capacity = std::max(kWindowBytes, size);
+    if (window_.size() < capacity) {
+        std::vector<std::uint8_t> larger(capacity);
+        if (kept > 0) std::copy_n(here(), kept, larger.begin());
+        window_ = std::move(larger);
+    } else if (kept > 0) {
+        std::memmove(window_.data(), here(), kept);
+    }
+    const std::size_t wanted = std::min(window_.size(), remaining());
+    std::size_t have = kept;
+    std::string error;
+    while (have < wanted) {
+        const std::size_t got = source_->read(std::span(window_).subspan(have, wanted - have), error);
+        if (got == 0) break;
+        have += got;
+    }
+    windowStart_ = pos_;
+    bytes_ = std::span<const std::uint8_t>(window_.data(), have);
+    if (have >= size) return true;
+    if (!error.empty()) {
+        failAt(pos_, "cannot read the file: " + error);
+    } else {
+        size_ = pos_ + have;  // the file shrank while it was read
+        left(size, item);
+    }
+    return false;
+}
+
+void ArchiveReader::copyOut(std::span<std::uint8_t> out, const char *item) {
+    while (!out.empty() && need(std::min(out.size(), kWindowBytes), item)) {
+        const std::size_t n = std::min(out.size(), windowStart_ + bytes_.size() - pos_);
+        std::copy_n(here(), n, out.begin());
+        pos_ += n;
+        out = out.subspan(n);
+    }
+}
+
 std::uint8_t ArchiveReader::readByte() {
     if (!need(1, "a byte")) return 0;
-    return bytes_[pos_++];
+    return bytes_[pos_++ - windowStart_];
 }
 
 std::uint16_t ArchiveReader::readWord() {
     if (!need(2, "a word")) return 0;
-    const auto value = static_cast<std::uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
+    const std::uint8_t *b = here();
+    const auto value = static_cast<std::uint16_t>(b[0] | b[1] << 8);
     pos_ += 2;
     return value;
 }
@@ -61,8 +119,9 @@ std::int16_t ArchiveReader::readShort() { return static_cast<std::int16_t>(readW
 
 std::uint32_t ArchiveReader::readDword() {
     if (!need(4, "a double word")) return 0;
+    const std::uint8_t *b = here();
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | bytes_[pos_ + static_cast<std::size_t>(i)];
+    for (int i = 3; i >= 0; --i) value = value << 8 | b[i];
     pos_ += 4;
     return value;
 }
@@ -91,9 +150,14 @@ std::string ArchiveReader::readString() {
                        std::to_string(remaining()) + " bytes left in the file");
         return {};
     }
-    std::string text(reinterpret_cast<const char *>(bytes_.data() + pos_), length);
-    pos_ += length;
-    return text;
+    if (pos_ - windowStart_ + length <= bytes_.size()) {
+        std::string text(reinterpret_cast<const char *>(here()), length);
+        pos_ += length;
+        return text;
+    }
+    std::string text(length, '\0');
+    copyOut({reinterpret_cast<std::uint8_t *>(text.data()), text.size()}, "a string");
+    return fault_ ? std::string() : text;
 }
 
 std::uint32_t ArchiveReader::readCount(std::size_t minItemBytes) {
@@ -112,17 +176,13 @@ std::uint32_t ArchiveReader::readCount(std::size_t minItemBytes) {
 }
 
 void ArchiveReader::readRaw(std::span<std::uint8_t> out) {
-    if (!need(out.size(), "a raw block")) return;
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(pos_), out.size(), out.begin());
-    pos_ += out.size();
+    if (left(out.size(), "a raw block")) copyOut(out, "a raw block");
 }
 
 void ArchiveReader::readFloats(std::span<float> out) {
-    if (!need(out.size() * sizeof(float), "an array of floats")) return;
-    for (float &value : out) {
-        const std::uint8_t *b = bytes_.data() + pos_;
-        value = std::bit_cast<float>(static_cast<std::uint32_t>(b[0] | b[1] << 8 | b[2] << 16 | std::uint32_t{b[3]} << 24));
-        pos_ += sizeof(float);
+    const auto bytes = std::as_writable_bytes(out);
+    if (left(bytes.size(), "an array of floats")) {
+        copyOut({reinterpret_cast<std::uint8_t *>(bytes.data()), bytes.size()}, "an array of floats");
     }
 }
 
@@ -168,7 +228,8 @@ std::optional<ArchiveClass> ArchiveReader::readClassDefinition(std::size_t tagOf
                               " bytes left in the file");
         return std::nullopt;
     }
-    const std::string_view name(reinterpret_cast<const char *>(bytes_.data() + pos_), length);
+    if (!need(length, "a class name")) return std::nullopt;
+    const std::string_view name(reinterpret_cast<const char *>(here()), length);
     pos_ += length;
     const std::optional<ArchiveClass> cls = classNamed(name);
     if (!cls) {

@@ -1,6 +1,8 @@
 // Reads the archive encodings from a byte span (a whole document in memory)
-// and checks everything it reads against the bytes that are left: a count
-// or a length is refused before anything is allocated for it.
+// or from a source that hands the bytes of a file a piece at a time (so no
+// copy of the whole file is held), and checks everything it reads against
+// the bytes that are left: a count or a length is refused before anything
+// is allocated for it.
 //
 // Errors are sticky: the first fault is recorded with its byte offset and
 // the records being read at the time; from then on every read returns zero
@@ -29,9 +31,21 @@ struct ArchiveFault {
     std::string context;     // "standards[2] > limit curves", empty at top level
 };
 
+// The bytes of an archive in order, a piece at a time, and how many there are.
+class ArchiveSource {
+public:
+    virtual ~ArchiveSource() = default;
+    virtual std::size_t size() const = 0;
+    // Reads the next bytes into `out`: how many (fewer only at the end of the
+    // source), or none with `error` set when reading failed.
+    virtual std::size_t read(std::span<std::uint8_t> out, std::string &error) = 0;
+};
+
 class ArchiveReader {
 public:
     explicit ArchiveReader(std::span<const std::uint8_t> bytes);
+    // Reads the source from its start; it must outlive the reader.
+    explicit ArchiveReader(ArchiveSource &source);
 
     // The document revision every record's gates are tested against; ""
     // (an archive that belongs to no document) passes no gate.
@@ -65,7 +79,7 @@ public:
     void failAt(std::size_t offset, std::string what);
 
     std::size_t offset() const { return pos_; }
-    std::size_t remaining() const { return bytes_.size() - pos_; }
+    std::size_t remaining() const { return size_ - pos_; }
 
     // Names what is being read, for the context of a fault:
     // ArchiveReader::Scope scope(reader, "curves", slot);
@@ -81,14 +95,27 @@ public:
     };
 
 private:
+    // Whether the next `size` bytes are left in the archive; need() also
+    // brings them into the window.
+    bool left(std::size_t size, const char *item);
     bool need(std::size_t size, const char *item);
+    bool refill(std::size_t size, const char *item);
+    // Copies the next out.size() bytes, which left() found there, in pieces.
+    void copyOut(std::span<std::uint8_t> out, const char *item);
+    const std::uint8_t *here() const { return bytes_.data() + (pos_ - windowStart_); }
     std::string contextText() const;
     std::optional<ArchiveClass> readClassDefinition(std::size_t tagOffset);
     std::optional<ArchiveClass> classOfNumber(std::uint32_t number, std::size_t tagOffset);
     void refuseObjectReference(std::uint32_t number, ArchiveClass expected, std::size_t tagOffset);
 
+    // The bytes at file offsets windowStart_ and on: all of them for a span,
+    // the last piece read into window_ for a source.
     std::span<const std::uint8_t> bytes_;
+    std::size_t windowStart_ = 0;
+    std::size_t size_ = 0;
     std::size_t pos_ = 0;
+    ArchiveSource *source_ = nullptr;
+    std::vector<std::uint8_t> window_;
     std::string revision_;
     std::bitset<32> passed_;
     std::optional<ArchiveFault> fault_;

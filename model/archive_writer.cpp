@@ -10,6 +10,7 @@ constexpr std::uint16_t kNewClassTag = 0xFFFF;
 constexpr std::uint16_t kBigTag = 0x7FFF;  // a double word number follows
 constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
+constexpr std::size_t kSinkPieceBytes = 256 * 1024;
 
 }  // namespace
 
@@ -67,7 +68,14 @@ void ArchiveWriter::writeFloats(std::span<const float> values) {
     }
 }
 
+void ArchiveWriter::flush() {
+    if (!sink_ || out_.empty()) return;
+    sink_(out_);
+    out_.clear();  // keeps its memory for the next piece
+}
+
 void ArchiveWriter::writeNewObject(ArchiveClass cls) {
+    if (out_.size() >= kSinkPieceBytes) flush();
     std::uint32_t &classNumber = classNumbers_[static_cast<std::size_t>(cls)];
     if (classNumber == 0) {
         const std::string_view name = className(cls);

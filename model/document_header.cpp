@@ -109,8 +109,11 @@ Result<DocumentKind> documentKindOf(std::span<const std::uint8_t> bytes, const s
     return FileError{path, "not a document of this program: its header is " + quotedHeader(header), std::nullopt, {}};
 }
 
-Result<std::vector<std::uint8_t>> readDocumentFile(const std::string &path, std::optional<DocumentKind> kind) {
-    return readWholeFile(path, [&](std::span<const std::uint8_t> first) -> std::optional<FileError> {
+namespace {
+
+// Refuses a file whose first bytes hold no header of the program (of `kind`, when given).
+StartCheck documentStartCheck(const std::string &path, std::optional<DocumentKind> kind) {
+    return [path, kind](std::span<const std::uint8_t> first) -> std::optional<FileError> {
         std::optional<FileError> refused;
         if (kind) {
             ArchiveReader ar(first);
@@ -123,7 +126,17 @@ Result<std::vector<std::uint8_t>> readDocumentFile(const std::string &path, std:
         if (refused && first.size() == kStartCheckBytes && refused->offset)
             refused = FileError{path, "not a document of this program: no header in its first bytes", std::nullopt, {}};
         return refused;
-    });
+    };
+}
+
+}  // namespace
+
+Result<std::vector<std::uint8_t>> readDocumentFile(const std::string &path, std::optional<DocumentKind> kind) {
+    return readWholeFile(path, documentStartCheck(path, kind));
+}
+
+Result<InputFile> openDocumentFile(const std::string &path, std::optional<DocumentKind> kind) {
+    return openInputFile(path, documentStartCheck(path, kind));
 }
 
 FileError archiveFault(const ArchiveReader &ar, const std::string &path) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "file_io.h"
 #include "file_result.h"
 
 namespace quillet::model {
@@ -55,6 +56,9 @@ Result<DocumentKind> documentKindOf(std::span<const std::uint8_t> bytes, const s
 // that is no document is refused before the rest is read.
 Result<std::vector<std::uint8_t>> readDocumentFile(const std::string &path,
                                                    std::optional<DocumentKind> kind = std::nullopt);
+// The same checks, the file left open for the archive reader to read a
+// piece at a time.
+Result<InputFile> openDocumentFile(const std::string &path, std::optional<DocumentKind> kind = std::nullopt);
 
 // The reader's fault as a file error.
 FileError archiveFault(const ArchiveReader &ar, const std::string &path);

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -135,17 +137,18 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// Reads into bytes[done..] until full or the end of the file; false on a
-// read error (errno set).
-bool readInto(int fd, std::vector<std::uint8_t> &bytes, std::size_t &done) {
+// Reads into bytes until full or the end of the file: how many were read,
+// or none with errno set on a read error.
+std::optional<std::size_t> readInto(int fd, std::span<std::uint8_t> bytes) {
+    std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
+        if (got < 0) return std::nullopt;
         if (got == 0) break;
         done += static_cast<std::size_t>(got);
     }
-    return true;
+    return done;
 }
 
 // The rename is durable once the folder's entry is on disk; a folder that
@@ -174,6 +177,51 @@ void removeUnfinishedSave() {
 Result<std::vector<std::uint8_t>> readWholeFile(const std::string &path) { return readWholeFile(path, nullptr); }
 
 Result<std::vector<std::uint8_t>> readWholeFile(const std::string &path, const StartCheck &checkStart) {
+    auto opened = openInputFile(path, checkStart);
+    if (!opened) return opened.error();
+    InputFile &file = opened.value();
+    try {
+        std::vector<std::uint8_t> bytes(file.size());
+        std::string error;
+        const std::size_t done = file.read(bytes, error);
+        if (!error.empty()) return FileError{path, "cannot read the file: " + error, std::nullopt, {}};
+        bytes.resize(done);  // a file that shrank while being read: take what is there
+        return bytes;
+    } catch (const std::bad_alloc &) {
+        return FileError{path, "not enough memory to read the file", std::nullopt, {}};
+    }
+}
+
+InputFile::InputFile(int fd, std::size_t size, std::vector<std::uint8_t> first)
+    : fd_(fd), size_(size), first_(std::move(first)) {}
+
+InputFile::InputFile(InputFile &&other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), size_(other.size_), first_(std::move(other.first_)) {}
+
+InputFile &InputFile::operator=(InputFile &&other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        size_ = other.size_;
+        first_ = std::move(other.first_);
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t InputFile::read(std::span<std::uint8_t> out, std::string &error) {
+    const auto got = readInto(fd_, out);
+    if (!got) {
+        error = std::strerror(errno);
+        return 0;
+    }
+    return *got;
+}
+
+Result<InputFile> openInputFile(const std::string &path, const StartCheck &checkStart) {
     // Not blocking: opening a FIFO must not wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.get() < 0) return systemError(path, "cannot open the file", errno);
@@ -185,25 +233,23 @@ Result<std::vector<std::uint8_t>> readWholeFile(const std::string &path, const S
                          std::nullopt, {}};
     }
     const auto size = static_cast<std::size_t>(info.st_size);
-    try {
-        std::vector<std::uint8_t> bytes;
-        std::size_t done = 0;
-        if (checkStart) {
-            bytes.resize(std::min(size, kStartCheckBytes));
-            if (!readInto(fd.get(), bytes, done)) return systemError(path, "cannot read the file", errno);
-            bytes.resize(done);
-            if (auto refused = checkStart(bytes)) return *refused;
-        }
-        bytes.resize(size);
-        if (!readInto(fd.get(), bytes, done)) return systemError(path, "cannot read the file", errno);
-        bytes.resize(done);  // a file that shrank while being read: take what is there
-        return bytes;
-    } catch (const std::bad_alloc &) {
-        return FileError{path, "not enough memory to read the file", std::nullopt, {}};
+    std::vector<std::uint8_t> first;
+    if (checkStart) {
+        first.resize(std::min(size, kStartCheckBytes));
+        const auto done = readInto(fd.get(), first);
+        if (!done) return systemError(path, "cannot read the file", errno);
+        first.resize(*done);
+        if (auto refused = checkStart(first)) return *refused;
+        if (::lseek(fd.get(), 0, SEEK_SET) != 0) return systemError(path, "cannot read the file", errno);
     }
+    return InputFile(fd.release(), size, std::move(first));
 }
 
 SaveResult writeFileAtomically(const std::string &path, std::span<const std::uint8_t> bytes) {
+    return writeFileAtomically(path, [bytes](const ByteSink &sink) { sink(bytes); });
+}
+
+SaveResult writeFileAtomically(const std::string &path, const std::function<void(const ByteSink &)> &produce) {
     removeLeftovers(path);
     const std::string temporary = temporaryFileOf(path, static_cast<long>(::getpid()));
     StopSignalsRemoveTemporary guard(temporary);
@@ -223,7 +269,21 @@ SaveResult writeFileAtomically(const std::string &path, std::span<const std::uin
         ::unlink(temporary.c_str());
         return systemError(path, doing, error);
     };
-    if (!writeAll(fd.get(), bytes)) return abandon("cannot write the file");
+    int writeError = 0;
+    const ByteSink sink = [&](std::span<const std::uint8_t> piece) {
+        if (writeError == 0 && !writeAll(fd.get(), piece)) writeError = errno;
+    };
+    try {
+        produce(sink);
+    } catch (...) {
+        ::close(fd.release());
+        ::unlink(temporary.c_str());
+        throw;
+    }
+    if (writeError != 0) {
+        errno = writeError;
+        return abandon("cannot write the file");
+    }
     if (::fsync(fd.get()) != 0) return abandon("cannot flush the file to disk");
     if (::close(fd.release()) != 0) {
         const int error = errno;

@@ -42,6 +42,10 @@ void loadStringArray(ArchiveReader &ar, std::vector<std::string> &lines) {
 
 Result<GraphFile> readGraphFile(std::span<const std::uint8_t> bytes, const std::string &path) {
     ArchiveReader ar(bytes);
+    return readGraphFile(ar, path);
+}
+
+Result<GraphFile> readGraphFile(ArchiveReader &ar, const std::string &path) {
     GraphFile file;
     if (auto error = readDocumentHeader(ar, DocumentKind::Graph, path, file.header)) return *error;
     file.comment = ar.readString();
@@ -61,6 +65,11 @@ Result<GraphFile> readGraphFile(std::span<const std::uint8_t> bytes, const std::
 
 std::vector<std::uint8_t> encodeGraphFile(const GraphFile &file) {
     ArchiveWriter ar;
+    encodeGraphFile(ar, file);
+    return ar.release();
+}
+
+void encodeGraphFile(ArchiveWriter &ar, const GraphFile &file) {
     ar.writeString(ownHeader(DocumentKind::Graph));
     ar.writeString(file.comment);
     ar.writeString(file.siteList);
@@ -68,17 +77,25 @@ std::vector<std::uint8_t> encodeGraphFile(const GraphFile &file) {
     ar.writeString(file.representationTitle);
     storeStringArray(ar, file.commentLines);
     storeObjectArray(ar, file.curves);
-    return ar.release();
 }
 
 Result<GraphFile> loadGraphFile(const std::string &path) {
-    auto bytes = readDocumentFile(path, DocumentKind::Graph);
-    if (!bytes) return bytes.error();
-    return unlessOutOfMemory(path, "load the document", [&] { return readGraphFile(bytes.value(), path); });
+    auto opened = openDocumentFile(path, DocumentKind::Graph);
+    if (!opened) return opened.error();
+    return unlessOutOfMemory(path, "load the document", [&] {
+        ArchiveReader ar(opened.value());
+        return readGraphFile(ar, path);
+    });
 }
 
 SaveResult saveGraphFile(const std::string &path, const GraphFile &file) {
-    return unlessOutOfMemory(path, "save the document", [&] { return writeFileAtomically(path, encodeGraphFile(file)); });
+    return unlessOutOfMemory(path, "save the document", [&] {
+        return writeFileAtomically(path, [&](const ByteSink &sink) {
+            ArchiveWriter ar(sink);
+            encodeGraphFile(ar, file);
+            ar.flush();
+        });
+    });
 }
 
 }  // namespace quillet::model

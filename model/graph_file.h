@@ -31,7 +31,9 @@ struct GraphFile {
 
 // A file of revision "Z.00" up to "Z.06" gives its header and comment only.
 Result<GraphFile> readGraphFile(std::span<const std::uint8_t> bytes, const std::string &path);
+Result<GraphFile> readGraphFile(ArchiveReader &ar, const std::string &path);
 std::vector<std::uint8_t> encodeGraphFile(const GraphFile &file);
+void encodeGraphFile(ArchiveWriter &ar, const GraphFile &file);
 
 Result<GraphFile> loadGraphFile(const std::string &path);
 SaveResult saveGraphFile(const std::string &path, const GraphFile &file);

@@ -10,6 +10,10 @@ namespace quillet::model {
 
 Result<NormFile> readNormFile(std::span<const std::uint8_t> bytes, const std::string &path) {
     ArchiveReader ar(bytes);
+    return readNormFile(ar, path);
+}
+
+Result<NormFile> readNormFile(ArchiveReader &ar, const std::string &path) {
     NormFile file;
     if (auto error = readDocumentHeader(ar, DocumentKind::Standards, path, file.header)) return *error;
     if (!ar.passes(Gate::DocumentRecords)) return file;
@@ -21,20 +25,33 @@ Result<NormFile> readNormFile(std::span<const std::uint8_t> bytes, const std::st
 
 std::vector<std::uint8_t> encodeNormFile(const NormFile &file) {
     ArchiveWriter ar;
-    ar.writeString(ownHeader(DocumentKind::Standards));
-    ar.writeString(file.comment);
-    storeObjectArray(ar, file.standards);
+    encodeNormFile(ar, file);
     return ar.release();
 }
 
+void encodeNormFile(ArchiveWriter &ar, const NormFile &file) {
+    ar.writeString(ownHeader(DocumentKind::Standards));
+    ar.writeString(file.comment);
+    storeObjectArray(ar, file.standards);
+}
+
 Result<NormFile> loadNormFile(const std::string &path) {
-    auto bytes = readDocumentFile(path, DocumentKind::Standards);
-    if (!bytes) return bytes.error();
-    return unlessOutOfMemory(path, "load the document", [&] { return readNormFile(bytes.value(), path); });
+    auto opened = openDocumentFile(path, DocumentKind::Standards);
+    if (!opened) return opened.error();
+    return unlessOutOfMemory(path, "load the document", [&] {
+        ArchiveReader ar(opened.value());
+        return readNormFile(ar, path);
+    });
 }
 
 SaveResult saveNormFile(const std::string &path, const NormFile &file) {
-    return unlessOutOfMemory(path, "save the document", [&] { return writeFileAtomically(path, encodeNormFile(file)); });
+    return unlessOutOfMemory(path, "save the document", [&] {
+        return writeFileAtomically(path, [&](const ByteSink &sink) {
+            ArchiveWriter ar(sink);
+            encodeNormFile(ar, file);
+            ar.flush();
+        });
+    });
 }
 
 }  // namespace quillet::model

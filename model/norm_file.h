@@ -21,7 +21,9 @@ struct NormFile {
 
 // A file of revision "Z.00" up to "Z.06" gives its header only.
 Result<NormFile> readNormFile(std::span<const std::uint8_t> bytes, const std::string &path);
+Result<NormFile> readNormFile(ArchiveReader &ar, const std::string &path);
 std::vector<std::uint8_t> encodeNormFile(const NormFile &file);
+void encodeNormFile(ArchiveWriter &ar, const NormFile &file);
 
 Result<NormFile> loadNormFile(const std::string &path);
 SaveResult saveNormFile(const std::string &path, const NormFile &file);

@@ -82,6 +82,7 @@ void buildDerived(CPrise &plug, const CurveContext &context, int kind, Side side
             made[j].values.Add(static_cast<float>(value));
         }
     }
+    if (made.empty()) return;  // no slots for a plug without curves
     auto *slot = plug.curvesOfSlot(curveSlot(kind, side));
     for (CGrphMes &curve : made) slot->push_back(std::move(curve));
 }
@@ -265,6 +266,7 @@ std::optional<CGrphMes> limitCurveAt(const CNorm &standard, int kind, std::span<
 }
 
 void addLimitCurves(CPrise &plug, const CurveContext &context) {
+    if (!plug.hasAnyCurve()) return;  // no slots for a plug without curves
     for (int slot = 0; slot < kCurveSlotCount; ++slot) {
         auto *curves = plug.curvesOfSlot(slot);
         const auto use = slotUse(slot);

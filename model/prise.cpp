@@ -31,7 +31,8 @@ std::vector<CGrphMes> *CPrise::curvesOfSlot(int slot) {
 }
 
 const std::vector<CGrphMes> *CPrise::curvesOfSlot(int slot) const {
-    return const_cast<CPrise *>(this)->curvesOfSlot(slot);
+    if (slot < 0 || slot >= kCurveSlotCount) return nullptr;
+    return &curves[static_cast<std::size_t>(slot)];
 }
 
 const std::vector<CGrphMes> *CPrise::curvesOf(int kind, Side side) const {
@@ -39,9 +40,7 @@ const std::vector<CGrphMes> *CPrise::curvesOf(int kind, Side side) const {
     return curvesOfSlot(curveSlot(kind, side));
 }
 
-bool CPrise::hasAnyCurve() const {
-    return std::any_of(curves.begin(), curves.end(), [](const auto &slot) { return !slot.empty(); });
-}
+bool CPrise::hasAnyCurve() const { return !curves.empty(); }
 
 bool CPrise::hasAnyCurveBeforePowerSums() const {
     return std::any_of(curves.begin(), curves.begin() + 9, [](const auto &slot) { return !slot.empty(); });
@@ -104,9 +103,13 @@ void CPrise::load(ArchiveReader &ar) {
     }
     ar.readRaw(block);
     if (!hasCurves) return;
+    curves.clear();
     for (std::size_t slot = 0; slot < curves.size() && ar.ok(); ++slot) {
         ArchiveReader::Scope scope(ar, "curve slot", static_cast<std::int64_t>(slot));
-        loadObjectArray(ar, curves[slot], "curves");
+        // Read aside, so that a plug without curves makes no slots.
+        std::vector<CGrphMes> read;
+        loadObjectArray(ar, read, "curves");
+        if (!read.empty()) curves[slot] = std::move(read);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "archive_class.h"
+#include "curve_slots.h"
 #include "grph_mes.h"
 #include "measure_kind.h"
 
@@ -56,7 +57,7 @@ public:
     std::int32_t psNextTesterExempt = 0;
     std::int32_t psNextRemoteExempt = 0;
     std::array<std::uint8_t, kBlockSize> block{};
-    std::array<std::vector<CGrphMes>, kCurveSlotCount> curves;
+    CurveSlots curves;  // made at the first curve
 
     bool isVoltageStop() const { return resultType == 0; }
     bool isWiringFailure() const { return resultType == 1; }

@@ -50,7 +50,9 @@ void CSite::store(ArchiveWriter &ar) const {
     storeObjectArray(ar, plugs);
 }
 
-void CSite::load(ArchiveReader &ar) {
+void CSite::load(ArchiveReader &ar) { load(ar, nullptr); }
+
+void CSite::load(ArchiveReader &ar, const std::function<bool(const CPrise &)> &keepPlug) {
     if (!ar.passes(Gate::SiteRecord)) return;
     name = ar.readString();
     nvp = ar.readWord();
@@ -84,7 +86,10 @@ void CSite::load(ArchiveReader &ar) {
         if (ar.passes(Gate::SiteLastUncertainties)) ar.readFloats(std::span<float>(uncertainties.data() + 4, 2));
     }
     comment = ar.readString();
-    loadObjectArray(ar, plugs, "plugs");
+    loadObjectArray(ar, plugs, "plugs", [&](CPrise &plug, std::uint32_t) {
+        plug.load(ar);
+        return !keepPlug || keepPlug(plug);
+    });
     if (ar.ok() && !ar.passes(Gate::SiteOpticalHundredths) && standard.isOptical()) scaleOldOpticalLosses();
 }
 

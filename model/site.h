@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     // plugs get their loss words from tenths to hundredths of a dB.
     void store(ArchiveWriter &ar) const;
     void load(ArchiveReader &ar);
+    // Keeps only the plugs keepPlug accepts; all are read and checked.
+    void load(ArchiveReader &ar, const std::function<bool(const CPrise &)> &keepPlug);
 
     friend bool operator==(const CSite &, const CSite &) = default;
 

@@ -2,7 +2,8 @@
 // plugs and curves included) and as a bare array of plugs. Reading must
 // never crash, leak or take memory out of proportion to the input; a
 // document that reads must store, read back and store again to the same
-// bytes.
+// bytes; read a few bytes at a time, as files are, it must read the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,6 +43,36 @@ void roundTrip(std::span<const std::uint8_t> input, Read read, Encode encode) {
     require(encode(second.value()) == stored);
 }
 
+// The input handed a few bytes at a time.
+class Pieces : public ArchiveSource {
+public:
+    explicit Pieces(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    std::size_t size() const override { return bytes_.size(); }
+    std::size_t read(std::span<std::uint8_t> out, std::string &) override {
+        const std::size_t n = std::min({out.size(), std::size_t{7}, bytes_.size() - at_});
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), n, out.begin());
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t at_ = 0;
+};
+
+void readInPieces(std::span<const std::uint8_t> input, const std::string &path) {
+    Pieces pieces(input);
+    ArchiveReader ar(pieces);
+    const auto inPieces = readAutotestFile<CSite>(ar, path);
+    const auto whole = readAutotestFile<CSite>(input, path);
+    require(inPieces.ok() == whole.ok());
+    if (whole.ok()) {
+        require(inPieces.value().sites == whole.value().sites);
+    } else {
+        require(inPieces.error().text() == whole.error().text());
+    }
+}
+
 // A bare array of plugs at a revision chosen by the first byte.
 void readPlugs(std::span<const std::uint8_t> input) {
     static const char *const kRevisions[] = {"D.06", "A.05", "A.08", "Z.20", "Z.27", "C.99", ""};
@@ -60,10 +91,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string path = "fuzz-input";
     (void)documentKindOf(input, path);
     (void)readAutotestPreview(input, path);
-    roundTrip(input, [&](auto bytes) { return readNormFile(bytes, path); }, encodeNormFile);
-    roundTrip(input, [&](auto bytes) { return readGraphFile(bytes, path); }, encodeGraphFile);
+    roundTrip(input, [&](auto bytes) { return readNormFile(bytes, path); },
+              [](const NormFile &f) { return encodeNormFile(f); });
+    roundTrip(input, [&](auto bytes) { return readGraphFile(bytes, path); },
+              [](const GraphFile &f) { return encodeGraphFile(f); });
     roundTrip(input, [&](auto bytes) { return readAutotestFile<CSite>(bytes, path); },
               [](const AutotestFile<CSite> &f) { return encodeAutotestFile(f); });
+    readInPieces(input, path);
     readPlugs(input);
     return 0;
 }

@@ -1,8 +1,11 @@
 // The archive encodings byte for byte: scalars, the three string forms, the
 // two count forms, and the object tags with their shared numbering; then
-// every malformed input the reader must refuse.
+// every malformed input the reader must refuse, from memory and from a
+// source read a piece at a time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "archive_reader.h"
@@ -151,6 +154,78 @@ INSTANTIATE_TEST_SUITE_P(
                       LateClass{0x7FFD, {0xFF, 0x7F, 0xFF, 0x7F, 0x00, 0x80}},  // class 0x7FFF
                       LateClass{0x9000, {0xFF, 0x7F, 0x02, 0x90, 0x00, 0x80}}));
 
+// Bytes handed a few at a time, as a file is read; optionally a file that
+// says it is longer than it is (it shrank) or fails from some offset on.
+class PiecewiseSource : public ArchiveSource {
+public:
+    PiecewiseSource(const Bytes &bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
+    std::size_t claimed = 0;                // size() when not 0
+    std::optional<std::size_t> failFrom;    // reads from here on fail
+
+    std::size_t size() const override { return claimed ? claimed : bytes_.size(); }
+    std::size_t read(std::span<std::uint8_t> out, std::string &error) override {
+        if (failFrom && at_ >= *failFrom) {
+            error = "Input/output error";
+            return 0;
+        }
+        const std::size_t n = std::min({out.size(), piece_, bytes_.size() - at_});
+        std::copy_n(bytes_.begin() + static_cast<long>(at_), n, out.begin());
+        at_ += n;
+        return n;
+    }
+
+private:
+    const Bytes &bytes_;
+    std::size_t piece_;
+    std::size_t at_ = 0;
+};
+
+TEST(ArchiveSource, ItemsLongerThanAPieceComeWhole) {
+    const std::string text(300000, 'x');
+    std::vector<float> values(100000);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<float>(i) * 0.5f;
+    ArchiveWriter w;
+    w.writeWord(0x1234);
+    w.writeString(text);
+    w.writeFloats(values);
+    w.writeNewObject(ArchiveClass::Prise);
+    w.writeDword(0x89ABCDEF);
+    for (std::size_t piece : {std::size_t{3}, std::size_t{4096}, std::size_t{1} << 20}) {
+        SCOPED_TRACE(piece);
+        PiecewiseSource source(w.bytes(), piece);
+        ArchiveReader r(source);
+        EXPECT_EQ(r.readWord(), 0x1234);
+        EXPECT_EQ(r.readString(), text);
+        std::vector<float> read(values.size());
+        r.readFloats(read);
+        EXPECT_EQ(read, values);
+        EXPECT_TRUE(r.readNewObject(ArchiveClass::Prise));
+        EXPECT_EQ(r.readDword(), 0x89ABCDEFu);
+        ASSERT_TRUE(r.ok()) << r.fault().what;
+        EXPECT_EQ(r.offset(), w.bytes().size());
+    }
+}
+
+TEST(ArchiveSource, AFileThatShrinksOrFailsIsAFault) {
+    const Bytes bytes = ByteBuilder{}({0x01, 0x02, 0x03, 0x04}).zeros(600000).out;
+    PiecewiseSource shrunk(bytes, 1000);
+    shrunk.claimed = bytes.size() + 4;
+    ArchiveReader r(shrunk);
+    std::vector<std::uint8_t> all(bytes.size());
+    r.readRaw(all);
+    r.readDword();
+    ASSERT_FALSE(r.ok());
+    EXPECT_EQ(r.fault().what, "the file ends inside a double word: 4 bytes needed, 0 left");
+    EXPECT_EQ(r.fault().offset, bytes.size());
+
+    PiecewiseSource failing(bytes, 1000);
+    failing.failFrom = 300000;
+    ArchiveReader f(failing);
+    f.readRaw(all);
+    ASSERT_FALSE(f.ok());
+    EXPECT_EQ(f.fault().what, "cannot read the file: Input/output error");
+}
+
 struct BadArchive {
     const char *name;
     Bytes bytes;
@@ -230,6 +305,16 @@ const BadArchive kBadArchives[] = {
      "already read", 15},
     {"TruncatedTag", ByteBuilder{}("o")({0xFF}).out, "ends inside a word", 1},
 };
+
+TEST_P(ArchiveFaults, RefusedAlikeFromASource) {
+    const BadArchive &c = GetParam();
+    PiecewiseSource source(c.bytes, 1);
+    ArchiveReader r(source);
+    readFixture(r);
+    ASSERT_FALSE(r.ok());
+    EXPECT_NE(r.fault().what.find(c.fault), std::string::npos) << r.fault().what;
+    EXPECT_EQ(r.fault().offset, c.offset);
+}
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ArchiveFaults, ::testing::ValuesIn(kBadArchives),
                          [](const auto &p) { return std::string(p.param.name); });

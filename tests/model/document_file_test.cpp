@@ -10,6 +10,7 @@
 #include "document_header.h"
 #include "graph_file.h"
 #include "norm_file.h"
+#include "site.h"
 #include "test_site.h"
 
 namespace quillet::model {
@@ -296,6 +297,63 @@ TEST(DocumentFiles, SaveAndLoadThroughTheDisk) {
     ASSERT_TRUE(loaded.ok()) << loaded.error().text();
     EXPECT_EQ(loaded.value().standards, file.standards);
     EXPECT_FALSE(loadNormFile(path).ok()) << "a missing file is an error, not an empty document";
+}
+
+// Sites of plugs "P0", "P1"...; plug 1 of each site with a curve in slot 7.
+AutotestFile<CSite> sitesOfPlugs(int sites, int plugs) {
+    AutotestFile<CSite> file;
+    file.comment = "pieces";
+    for (int s = 0; s < sites; ++s) {
+        CSite &site = file.sites.emplace_back();
+        site.name = "S" + std::to_string(s);
+        for (int p = 0; p < plugs; ++p) site.plugs.emplace_back().plugId = "P" + std::to_string(p);
+        CGrphMes curve;
+        curve.values.SetSize(300);
+        curve.frequencies.SetSize(300);
+        site.plugs[1].curves[7].push_back(curve);
+    }
+    return file;
+}
+
+class DocumentPieces : public ::testing::Test {
+protected:
+    void TearDown() override { std::filesystem::remove(path_); }
+    const std::string path_ =
+        (std::filesystem::temp_directory_path() / ("quillet-pieces-" + std::to_string(::getpid()) + ".tat")).string();
+};
+
+// Files are read and written a few hundred kilobytes at a time: a document
+// of some megabytes is saved as its encoding and loaded back whole.
+TEST_F(DocumentPieces, LargeDocumentRoundTripsThroughTheDisk) {
+    const AutotestFile<CSite> file = sitesOfPlugs(3, 6000);
+    ASSERT_TRUE(saveAutotestFile(path_, file).ok());
+    const auto read = readWholeFile(path_);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.value(), encodeAutotestFile(file));
+    const auto loaded = loadAutotestFile<CSite>(path_);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    EXPECT_EQ(loaded.value().sites, file.sites);
+}
+
+TEST_F(DocumentPieces, LoadKeepingChosenPlugsReadsAndChecksTheRest) {
+    const AutotestFile<CSite> file = sitesOfPlugs(3, 40);
+    ASSERT_TRUE(saveAutotestFile(path_, file).ok());
+    const auto keepPlug1OfSite2 = [](std::size_t site, const CPrise &plug) { return site == 1 && plug.plugId == "P1"; };
+    const auto loaded = loadAutotestFile<CSite>(path_, keepPlug1OfSite2);
+    ASSERT_TRUE(loaded.ok()) << loaded.error().text();
+    ASSERT_EQ(loaded.value().sites.size(), 3u);
+    EXPECT_TRUE(loaded.value().sites[0].plugs.empty());
+    ASSERT_EQ(loaded.value().sites[1].plugs.size(), 1u);
+    EXPECT_EQ(loaded.value().sites[1].plugs[0], file.sites[1].plugs[1]);
+    EXPECT_EQ(loaded.value().sites[1].name, "S1");
+
+    // A fault in a plug left out fails the load as a whole load fails.
+    std::filesystem::resize_file(path_, std::filesystem::file_size(path_) - 10);
+    const auto whole = loadAutotestFile<CSite>(path_);
+    const auto chosen = loadAutotestFile<CSite>(path_, keepPlug1OfSite2);
+    ASSERT_FALSE(whole.ok());
+    ASSERT_FALSE(chosen.ok());
+    EXPECT_EQ(chosen.error().text(), whole.error().text());
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ protected:
 
 TEST_F(OutOfMemory, SavingIsRefusedAndWritesNothing) {
     const AutotestFile<CSite> file = largeDocument();
-    gLargestAllocation = 1u << 20;
+    // A save holds a few hundred kilobytes of the file at a time.
+    gLargestAllocation = 1u << 16;
     const SaveResult saved = saveAutotestFile(path("big.tat"), file);
     gLargestAllocation = 0;
     ASSERT_FALSE(saved.ok());

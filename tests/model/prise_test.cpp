@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "prise.h"
 #include "record_io.h"
@@ -161,6 +163,32 @@ TEST(PriseArchive, CurveOfAnotherClassIsRefused) {
     ASSERT_FALSE(loaded.ok);
     EXPECT_NE(loaded.fault.find("object of class CSite where a CGrphMes was expected"), std::string::npos)
         << loaded.fault;
+}
+
+// Plugs with curves in no slot, in slot 7 only, and in the first and last
+// slots store and load back byte for byte; no slots equal empty slots.
+TEST(PriseArchive, CurveSlotsRoundTrip) {
+    const std::vector<std::vector<std::size_t>> filled = {{}, {7}, {0, 14}};
+    for (const auto &slots : filled) {
+        CPrise p = samplePlug();
+        p.curves.clear();
+        for (std::size_t slot : slots) p.curves[slot].push_back(oneCurve());
+        const Bytes bytes = storeBytes(p);
+        const auto loaded = loadBytes<CPrise>(bytes, "D.06");
+        ASSERT_TRUE(loaded.ok) << loaded.fault;
+        EXPECT_EQ(loaded.consumed, bytes.size());
+        EXPECT_EQ(loaded.record, p);
+        EXPECT_EQ(storeBytes(loaded.record), bytes);
+        EXPECT_EQ(loaded.record.hasAnyCurve(), !slots.empty());
+        for (std::size_t slot = 0; slot < loaded.record.curves.size(); ++slot) {
+            const bool expected = std::find(slots.begin(), slots.end(), slot) != slots.end();
+            EXPECT_EQ(std::as_const(loaded.record).curves[slot].size(), expected ? 1u : 0u) << slot;
+        }
+    }
+    CPrise none, emptied;
+    emptied.curves[3].clear();  // slots made, all empty
+    EXPECT_EQ(none, emptied);
+    EXPECT_EQ(storeBytes(none), storeBytes(emptied));
 }
 
 TEST(PriseCopy, DuplicatesTheCurves) {
