@@ -65,12 +65,8 @@ std::optional<FileChoice> chooseFile(QWidget *parent, const QString &caption, co
     }
 }
 
-}  // namespace
-
-namespace {
-
-constexpr int kFrameCommands[] = {cmd::kFileSave,   cmd::kFileSaveAs,   cmd::kExport,
-                                  cmd::kNewLimits,  cmd::kDeleteCurves, cmd::kProperties};
+constexpr int kFrameCommands[] = {cmd::kFileSave,  cmd::kFileSaveAs,   cmd::kExport,
+                                  cmd::kNewLimits, cmd::kDeleteCurves, cmd::kProperties};
 
 }  // namespace
 
@@ -126,7 +122,7 @@ bool CGrphFrame::save() {
 
 bool CGrphFrame::saveAs() {
     const auto choice = chooseFile(this, QString(), QStringLiteral("Graph Files (*.frt)"),
-                                   QString::fromStdString(document_->plot.plotTitle()) + QStringLiteral(".frt"));
+                                   QString::fromStdString(cp1252ToUtf8(document_->plot.plotTitle())) + QStringLiteral(".frt"));
     if (!choice) return false;
     const auto saved = saveGraphDocument(choice->path.toStdString(), document_->file, choice->add);
     if (!saved) {
@@ -161,25 +157,13 @@ void CGrphFrame::deleteCurves() {
     if (dialog.exec() != QDialog::Accepted) return;
     plot::PlotModel &model = view()->model();
     model.clearFixedMarkers();
-    std::vector<int> channels;
-    std::vector<int> scales;
+    std::vector<plot::ChannelChoice> shown;
     for (int s = 0; s < model.state().filledCount(); ++s) {
-        channels.push_back(model.state().curves[static_cast<std::size_t>(s)].channel);
-        scales.push_back(model.state().curves[static_cast<std::size_t>(s)].scale);
-    }
-    std::vector<int> chosen = dialog.chosen();
-    std::sort(chosen.begin(), chosen.end(), std::greater<>());
-    for (const int curve : chosen) {
-        std::vector<int> kept;
-        for (std::size_t s = 0; s < channels.size(); ++s) {
-            if (channels[s] != curve) kept.push_back(scales[s]);
-        }
-        channels = channelsAfterDeletion(channels, curve);
-        scales = kept;
+        const plot::CurveSlot &slot = model.state().curves[static_cast<std::size_t>(s)];
+        shown.push_back({slot.channel, slot.scale});
     }
     if (!graphs::deleteCurves(document_->file, dialog.chosen())) return;
-    std::vector<plot::ChannelChoice> choices;
-    for (std::size_t s = 0; s < channels.size(); ++s) choices.push_back({channels[s], scales[s]});
+    const std::vector<plot::ChannelChoice> choices = choicesAfterDeletion(shown, dialog.chosen());
     view()->assignChannels(choices);
     setModified(true);
 }
@@ -212,7 +196,7 @@ void CGrphFrame::closeEvent(QCloseEvent *event) {
 }
 
 void CGrphFrame::exportText() {
-    QString proposed = QString::fromStdString(document_->plot.plotTitle());
+    QString proposed = QString::fromStdString(cp1252ToUtf8(document_->plot.plotTitle()));
     if (proposed.lastIndexOf('.') > 0) proposed.truncate(proposed.lastIndexOf('.'));
     const auto choice = chooseFile(this, text(kExportToFile), text(kTextFilter), proposed + text(kTextExtension));
     if (!choice) return;

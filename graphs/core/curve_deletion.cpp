@@ -35,11 +35,15 @@ bool deleteCurves(model::GraphFile &file, std::vector<int> indexes) {
     return true;
 }
 
-std::vector<int> channelsAfterDeletion(const std::vector<int> &channels, int deleted) {
-    std::vector<int> kept;
-    for (int channel : channels) {
-        if (channel == deleted) continue;
-        kept.push_back(channel > deleted ? channel - 1 : channel);
+std::vector<plot::ChannelChoice> choicesAfterDeletion(const std::vector<plot::ChannelChoice> &shown,
+                                                      std::vector<int> deleted) {
+    std::sort(deleted.begin(), deleted.end());
+    deleted.erase(std::unique(deleted.begin(), deleted.end()), deleted.end());
+    std::vector<plot::ChannelChoice> kept;
+    for (const plot::ChannelChoice &choice : shown) {
+        if (std::find(deleted.begin(), deleted.end(), choice.channel) != deleted.end()) continue;
+        const auto below = std::count_if(deleted.begin(), deleted.end(), [&](int d) { return d < choice.channel; });
+        kept.push_back({choice.channel - static_cast<int>(below), choice.scale});
     }
     return kept;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graph_file.h"
+#include "plot_model.h"
 #include "regional.h"
 
 namespace quillet::graphs {
@@ -20,8 +21,10 @@ int curveOfDeletionLine(const std::string &line);
 // False, and nothing removed, when that would leave no curve.
 bool deleteCurves(model::GraphFile &file, std::vector<int> indexes);
 
-// The channels the plot's slots show once curve `deleted` is gone: a
-// slot showing it is dropped, later curves move down by one.
-std::vector<int> channelsAfterDeletion(const std::vector<int> &channels, int deleted);
+// What the plot's slots show once the curves `deleted` (indexes, any
+// order, repeats ignored) are gone: a slot showing one of them is dropped,
+// later curves move down, each slot keeps its scale.
+std::vector<plot::ChannelChoice> choicesAfterDeletion(const std::vector<plot::ChannelChoice> &shown,
+                                                      std::vector<int> deleted);
 
 }  // namespace quillet::graphs

@@ -166,7 +166,17 @@ TEST(DeleteCurves, NeverAllAndSlotsFollowTheRenumbering) {
     ASSERT_EQ(file.curves.size(), 1u);
     EXPECT_EQ(file.curves.front().title, "Std:Limit: ");
     EXPECT_FALSE(deleteCurves(file, {0}));  // the only curve left stays
-    EXPECT_EQ(channelsAfterDeletion({3, 1, 2, 0}, 1), (std::vector<int>{2, 1, 0}));
+}
+
+TEST(DeleteCurves, SlotsDropTheDeletedCurvesAndKeepTheirScales) {
+    using plot::ChannelChoice;
+    const auto after = choicesAfterDeletion({{3, 1}, {1, 2}, {2, 2}, {0, 1}, {5, 1}}, {4, 1, 1});
+    const std::pair<int, int> expected[] = {{2, 1}, {1, 2}, {0, 1}, {3, 1}};  // curve 1 gone; 5 passes two
+    ASSERT_EQ(after.size(), std::size(expected));
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].channel, expected[i].first) << i;
+        EXPECT_EQ(after[i].scale, expected[i].second) << i;
+    }
 }
 
 TEST(DeleteCurves, DialogLinesNumberTheCurvesFromOne) {
